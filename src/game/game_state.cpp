@@ -1,0 +1,56 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "game/game_state.h"
+
+namespace tressette {
+
+namespace {
+template <typename Tabella>
+void azzera(Tabella& t) {
+    t = Tabella{};
+}
+}  // namespace
+
+void riempiTabelleFisse(Stato& s) {
+    s.Mete = {21, 31};
+    s.Nomi_Semi = {"", "Denari", "Coppe", "Bastoni", "Spade"};
+    s.Nomi_Accuso = {"", "assi", "due", "tre"};
+    s.Segmenti_Suono = {0, 160, 2320, 2500, 3180, 4000};
+}
+
+void riempiCompagni(Stato& s) { s.Compagno = {0, 3, 4, 1, 2}; }
+
+void Azzera(Stato& s) {
+    s.Carte_Giocate = 0;
+    s.Smazzata = 1;
+    s.Messaggio.clear();
+    s.Mano_Num = 0;
+    s.Carta_Scelta = 0;
+    s.Tempo_Scaduto = 0;
+    s.Continua_Richiesto = 0;
+    s.Totali[1] = s.Totali[2] = 0;
+    azzera(s.Segnale);
+    azzera(s.Seme_Da_Ritornare);
+    azzera(s.Carte_Cartaro);
+    azzera(s.Tavolo);
+    azzera(s.Ultima_Presa);
+    azzera(s.Ordine_Presa);
+    azzera(s.Accusi);
+    azzera(s.Punti_Accuso);
+    s.Punti_Coppia_A.assign(Stato::kSmazzateBase + 1, 0);
+    s.Punti_Coppia_B.assign(Stato::kSmazzateBase + 1, 0);
+    azzera(s.Mani);
+    azzera(s.Accuso_Dichiarato);
+    azzera(s.Memoria);
+}
+
+void costruisciMemoria(Stato& s) {
+    azzera(s.Memoria);
+    for (int posto = 1; posto <= kPosti; ++posto) {
+        for (int n = 1; n <= kCartePerMano; ++n) {
+            const uint8_t c = s.Mani[posto][n];
+            s.Memoria[posto][Seme(c)][ValCarta(c)] = kSegnoTenuta;
+        }
+    }
+}
+
+}  // namespace tressette

@@ -1,0 +1,156 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// The one game-state record. Every procedure of the game reads and writes these fields by name.
+// Arrays are sized so that the game's own index ranges are valid as written (seats 1..4,
+// slots 1..10, suits 1..4, deals 1..); entry 0 of a 1-based table is never used.
+// Every field starts at zero or at the empty text; fixed 10-character texts start as NULs.
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "game/card.h"
+
+namespace tressette {
+
+// Card points counted in thirds of a point, so that three thirds make exactly one point.
+using Terzi = int;
+constexpr Terzi kTerziPerPunto = 3;
+
+// A fixed text of 10 characters, addressed by position 1..10 (position 0 unused).
+using Testo10 = std::array<char, 11>;
+constexpr char kSegnoTenuta = '*';  // Memoria: the seat holds the card of that value
+
+// Declarations a seat will announce: one entry per value 1..3 (0 nothing, 8 four of a kind,
+// 1..4 three of a kind with that suit missing) and, kept apart, one mark per suit 1..4
+// (7 for a napoletana of that suit).
+struct Dichiarazione {
+    std::array<uint8_t, 4> valore{};  // indexes 1..3
+    std::array<uint8_t, 5> seme{};    // indexes 1..4
+};
+constexpr uint8_t kAccusoQuattro = 8;
+constexpr uint8_t kAccusoNapoletana = 7;
+
+// Call numbers of Segnale.
+enum : uint8_t { kNessuna = 0, kVolo = 1, kBusso = 2, kStriscio = 3 };
+
+// Truth values as the game stores them.
+constexpr int16_t kVero = -1;
+constexpr int16_t kFalso = 0;
+
+// Stato_Click: clicks on the person's cards ignored / accepted.
+constexpr int16_t kClickBloccati = 100;
+constexpr int16_t kClickAccettati = 0;
+
+// Computer level (the settings file's 51st line).
+enum : uint8_t { kLivelloNormale = 0, kLivelloEsperto = 1 };
+
+struct Stato {
+    // --- Cards, hands and tricks ---
+    std::array<int16_t, kCarte + 1> Mazzo{};       // deck positions 1..40
+    std::array<int16_t, kCarte + 1> Mazzo_Base{};  // shuffle scratch, 0..40
+    std::array<std::array<uint8_t, 12>, 5> Mani{};  // [seat 0..4][slot 0..11]
+    std::array<std::array<Testo10, 5>, 5> Memoria{};  // [seat 1..4][suit 1..4], position 1..10
+    std::array<uint8_t, 5> Tavolo{};        // card of each seat in the current trick, 1..4
+    std::array<uint8_t, 5> Ultima_Presa{};  // the last trick, by seat
+    std::array<uint8_t, 11> Ordine_Presa{};  // seat permutation of the sorts, 1..4 used
+    uint8_t Carta_Scelta = 0;
+    uint8_t Posto_Scelto = 0;
+    int16_t Carta_Mostrata = 0;
+
+    // --- Turn and deal progress ---
+    uint8_t Cartaro = 0;
+    uint8_t Turno = 0;
+    uint8_t Primo_Di_Mano = 0;
+    uint8_t Carte_Giocate = 0;
+    uint8_t Mano_Num = 0;
+    uint8_t Smazzata = 0;
+    int16_t Stato_Click = 0;
+    int16_t Ripeti_Scelta = 0;
+    std::array<uint8_t, 5> Segnale{};  // 1..4
+    std::string Pos_Lista;
+    uint8_t Seme_Esame = 0;
+    int16_t Indice_Ciclo = 0;
+    std::array<uint8_t, 5> Seme_Da_Ritornare{};  // 1..4
+    std::array<int16_t, 5> Carte_Alte{};         // 1..4
+
+    // --- Dealer draw ---
+    std::array<uint8_t, 5> Carte_Cartaro{};  // 1..4
+    int16_t Pescate = 0;
+    std::string Messaggio;
+
+    // --- Scoring ---
+    std::array<std::array<std::array<uint8_t, 5>, 4>, 5> Accusi{};  // [seat][value 0..3][suit 0..4]
+    std::array<Dichiarazione, 5> Accuso_Dichiarato{};              // [seat 1..4]
+    std::array<uint8_t, 5> Punti_Accuso{};                        // 0..4 by seat
+    std::array<Terzi, 3> Punti_Carte{};                           // 1 pair A, 2 pair B
+    // Points of each pair in each deal of the match, by deal number 1.. . The tables hold ten
+    // deals and grow when a match runs longer (pairs tied at or above the target).
+    std::vector<Terzi> Punti_Coppia_A = std::vector<Terzi>(kSmazzateBase + 1, 0);
+    std::vector<Terzi> Punti_Coppia_B = std::vector<Terzi>(kSmazzateBase + 1, 0);
+    std::array<uint8_t, 3> Totali{};  // 1 pair A, 2 pair B
+
+    // --- Match-loop flags (0 false, -1 true) ---
+    int16_t Continua_Richiesto = 0;
+    int16_t Nuova_Richiesta = 0;
+    int16_t Ripeti_Attivo = 0;
+    int16_t Tempo_Scaduto = 0;
+
+    // --- Settings ---
+    uint8_t Velocita = 0;
+    float Ritardo_Base = 0;
+    uint8_t Chiamate_Tutti = 0;
+    uint8_t Punteggio_Scelto = 0;
+    uint8_t Fruscio = 0;
+    uint8_t Musica = 0;
+    uint8_t Livello = kLivelloNormale;
+    std::array<std::string, 5> Nomi_Giocatori{};  // 1..4
+
+    // --- Fixed tables ---
+    std::array<std::string, 5> Nomi_Semi{};    // 0..4, entry 0 empty
+    std::array<std::string, 4> Nomi_Accuso{};  // 1..3
+    std::array<uint8_t, 2> Mete{};             // 0: 21, 1: 31
+    std::array<int16_t, 6> Segmenti_Suono{};   // 0..5
+    std::array<uint8_t, 5> Compagno{};         // 1..4
+
+    // --- Table geometry, in table units ---
+    float Centro_X = 0;
+    float Centro_Y = 0;
+    float Larg_Carta = 0;
+    float Alt_Carta = 0;
+    float Larg_Finestra = 0;
+    float Alt_Finestra = 0;
+
+    // --- Card motion of the call animations ---
+    float Passo_Carta = 0;
+
+    static constexpr int kSmazzateBase = 10;
+
+    // Per-deal point entries, growing the tables when a deal beyond their size starts.
+    Terzi& puntiCoppiaA(int smazzata) { return cresci(Punti_Coppia_A, smazzata); }
+    Terzi& puntiCoppiaB(int smazzata) { return cresci(Punti_Coppia_B, smazzata); }
+
+private:
+    static Terzi& cresci(std::vector<Terzi>& tabella, int indice) {
+        if (indice >= static_cast<int>(tabella.size())) tabella.resize(indice + 1, 0);
+        return tabella[indice];
+    }
+};
+
+// Fills the fixed tables that start-up fills (Mete, Nomi_Semi, Nomi_Accuso, Segmenti_Suono).
+void riempiTabelleFisse(Stato& s);
+
+// The partner table, filled at each match set-up.
+void riempiCompagni(Stato& s);
+
+// Reset for a new match.
+void Azzera(Stato& s);
+
+// Clears the held-card marks (every character NUL) and rebuilds them from the dealt hands.
+void costruisciMemoria(Stato& s);
+
+// The pair of a seat: 1 (A, odd seats) or 2 (B, even seats).
+constexpr int coppia(int posto) { return posto % 2 == 1 ? 1 : 2; }
+
+}  // namespace tressette

@@ -1,0 +1,109 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// What the game needs of the machine it runs on: events, time, timers, message boxes, text
+// measures, the screen, the program's folders and the two media players. The game talks to
+// the machine through this interface only; platform/qt is the real program, platform/headless
+// runs virtual time and a scripted person for tests and the simulator.
+
+#include <filesystem>
+#include <optional>
+#include <string>
+
+#include "platform/window_model.h"
+
+namespace tressette {
+
+// The game's timers.
+enum class IdTimer : uint8_t {
+    Timer1,   // pacing delay
+    Timer3,   // clock
+    EOcarta,  // horizontal card motion of the calls
+    NScarta,  // vertical card motion of the calls
+};
+constexpr int kTimer = 4;
+
+// An event queued for the game's pump. Toolkit callbacks only queue these; the game runs them.
+struct Evento {
+    enum class Tipo : uint8_t {
+        Timer,            // id: IdTimer
+        MouseGiuCarta,    // indice: card code, bottone: 1 left, 2 right
+        MouseSuCarta,     // indice, bottone
+        ClickMazzo,       // the deck picture dorsov was clicked
+        MouseGiuTavolo,   // a press on the bare table
+        ClickPannello,    // ctl: Text2 or Text4
+        ClickLista,       // indice: the item of List1
+        TestoCambiato,    // indice: TxtPlayer index, testo: the new text
+        ClickBottone,     // CMDNames
+        Menu,             // voce, indice: the item chosen
+        MenuAperto,       // voce: a menu of the bar was opened
+        MessaggioChiuso,  // indice: the answer (OK is 1)
+        FineMusica,       // indice: notify code, 1 when a piece played to its end
+        Chiusura,         // the window is being closed
+    };
+    Tipo tipo = Tipo::Timer;
+    int indice = 0;
+    int bottone = 0;
+    IdTimer timer = IdTimer::Timer1;
+    Ctl ctl = Ctl::carta;
+    Voce voce = Voce::menu_game;
+    std::string testo;
+};
+
+// Plays stretches of one wave file; each request returns at once.
+class LettoreEffetti {
+public:
+    virtual ~LettoreEffetti() = default;
+    virtual void chiudi() = 0;
+    virtual bool apri(const std::filesystem::path& file) = 0;
+    virtual void suona(int daMs, int aMs) = 0;
+};
+
+// Plays one music file to its end. With notifica, the end of the piece arrives as a FineMusica
+// event with code 1; closing a piece that was playing with notifica reports code 4 (aborted).
+class LettoreMusica {
+public:
+    virtual ~LettoreMusica() = default;
+    virtual void chiudi() = 0;
+    virtual bool apri(const std::filesystem::path& file) = 0;
+    virtual void suona(bool notifica) = 0;
+};
+
+struct Dimensioni {
+    double larghezza = 0, altezza = 0;
+};
+
+class Piattaforma {
+public:
+    virtual ~Piattaforma() = default;
+
+    // Lets the toolkit do its pending work without waiting, then takes one queued event.
+    virtual bool prossimoEvento(Evento& e) = 0;
+    // Blocks until an event is queued, or until the monotonic time reaches finoAMs.
+    virtual void attendi(std::optional<double> finoAMs) = 0;
+
+    // Monotonic milliseconds, and the time of day in milliseconds since midnight.
+    virtual double adessoMs() const = 0;
+    virtual long msDallaMezzanotte() const = 0;
+
+    // A periodic timer: while active, a Timer event is queued every interval.
+    virtual void timer(IdTimer id, double intervalloMs, bool attivo) = 0;
+
+    // Opens a modal message box with an OK button; closing it queues MessaggioChiuso.
+    virtual void apriMessaggio(const std::string& testo, const std::string& titolo) = 0;
+
+    virtual const MisureTesto& misure() const = 0;
+    // The screen area available to the window, in logical pixels.
+    virtual Dimensioni schermo() const = 0;
+    // Shows the window (maximized) once start-up has prepared it.
+    virtual void mostraFinestra() = 0;
+
+    // The program's own folder (sounds/, music/, the installed config.qdt) and the user's
+    // configuration folder, used when the program's folder cannot be written.
+    virtual std::filesystem::path cartellaProgramma() const = 0;
+    virtual std::filesystem::path cartellaConfigurazione() const = 0;
+
+    virtual LettoreEffetti& effetti() = 0;
+    virtual LettoreMusica& musica() = 0;
+};
+
+}  // namespace tressette
