@@ -9,9 +9,9 @@ namespace tressette {
 
 constexpr int kCarte = 40;
 constexpr int kSemi = 4;
-constexpr int kPosti = 4;           // seats 1..4
-constexpr int kCartePerMano = 10;   // slots 1..10 of a hand
-constexpr int kGiocata = 100;       // added to a hand entry once the card is played
+constexpr int kPosti = 4;          // seats 1..4
+constexpr int kCartePerMano = 10;  // slots 1..10 of a hand
+constexpr int kGiocata = 100;      // added to a hand entry once the card is played
 
 // Suit of a code: 1..4 for 1..40, 0 for 0, 11..14 for played entries 101..140.
 constexpr uint8_t Seme(uint8_t ggs) {
@@ -27,7 +27,9 @@ constexpr uint8_t ValCarta(uint8_t VC) {
     return static_cast<uint8_t>(r == 0 ? 10 : r);
 }
 
-constexpr uint8_t codice(int seme, int valore) { return static_cast<uint8_t>((seme - 1) * 10 + valore); }
+constexpr uint8_t codice(int seme, int valore) {
+    return static_cast<uint8_t>((seme - 1) * 10 + valore);
+}
 
 // Strength of a value: its first position in "32110987654", smaller is stronger.
 // 3 -> 1, 2 -> 2, Asso -> 3, Re -> 4, Cavallo -> 6, Fante -> 7, 7 -> 8, 6 -> 9, 5 -> 10, 4 -> 11.
@@ -37,14 +39,22 @@ constexpr int rango(int valore) {
 }
 
 // Strength of a card code (suit ignored); an empty entry (0) ranks like a Re.
-constexpr int forza(uint8_t carta) { return rango(ValCarta(carta)); }
+constexpr int forza(uint8_t carta) {
+    return rango(ValCarta(carta));
+}
 
 // True when card a is strictly stronger than card b by value alone.
-constexpr bool piuForte(uint8_t a, uint8_t b) { return forza(a) < forza(b); }
+constexpr bool piuForte(uint8_t a, uint8_t b) {
+    return forza(a) < forza(b);
+}
 
-constexpr bool giocata(uint8_t voce) { return voce > kGiocata; }
+constexpr bool giocata(uint8_t voce) {
+    return voce > kGiocata;
+}
 
 // The next seat in play order: 4 wraps to 1.
-constexpr uint8_t prossimo(int posto) { return static_cast<uint8_t>(posto % 4 + 1); }
+constexpr uint8_t prossimo(int posto) {
+    return static_cast<uint8_t>(posto % 4 + 1);
+}
 
 }  // namespace tressette

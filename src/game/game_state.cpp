@@ -17,7 +17,9 @@ void riempiTabelleFisse(Stato& s) {
     s.Segmenti_Suono = {0, 160, 2320, 2500, 3180, 4000};
 }
 
-void riempiCompagni(Stato& s) { s.Compagno = {0, 3, 4, 1, 2}; }
+void riempiCompagni(Stato& s) {
+    s.Compagno = {0, 3, 4, 1, 2};
+}
 
 void Azzera(Stato& s) {
     s.Carte_Giocate = 0;

@@ -48,12 +48,12 @@ enum : uint8_t { kLivelloNormale = 0, kLivelloEsperto = 1 };
 
 struct Stato {
     // --- Cards, hands and tricks ---
-    std::array<int16_t, kCarte + 1> Mazzo{};       // deck positions 1..40
-    std::array<int16_t, kCarte + 1> Mazzo_Base{};  // shuffle scratch, 0..40
-    std::array<std::array<uint8_t, 12>, 5> Mani{};  // [seat 0..4][slot 0..11]
+    std::array<int16_t, kCarte + 1> Mazzo{};          // deck positions 1..40
+    std::array<int16_t, kCarte + 1> Mazzo_Base{};     // shuffle scratch, 0..40
+    std::array<std::array<uint8_t, 12>, 5> Mani{};    // [seat 0..4][slot 0..11]
     std::array<std::array<Testo10, 5>, 5> Memoria{};  // [seat 1..4][suit 1..4], position 1..10
-    std::array<uint8_t, 5> Tavolo{};        // card of each seat in the current trick, 1..4
-    std::array<uint8_t, 5> Ultima_Presa{};  // the last trick, by seat
+    std::array<uint8_t, 5> Tavolo{};         // card of each seat in the current trick, 1..4
+    std::array<uint8_t, 5> Ultima_Presa{};   // the last trick, by seat
     std::array<uint8_t, 11> Ordine_Presa{};  // seat permutation of the sorts, 1..4 used
     uint8_t Carta_Scelta = 0;
     uint8_t Posto_Scelto = 0;
@@ -82,9 +82,9 @@ struct Stato {
 
     // --- Scoring ---
     std::array<std::array<std::array<uint8_t, 5>, 4>, 5> Accusi{};  // [seat][value 0..3][suit 0..4]
-    std::array<Dichiarazione, 5> Accuso_Dichiarato{};              // [seat 1..4]
-    std::array<uint8_t, 5> Punti_Accuso{};                        // 0..4 by seat
-    std::array<Terzi, 3> Punti_Carte{};                           // 1 pair A, 2 pair B
+    std::array<Dichiarazione, 5> Accuso_Dichiarato{};               // [seat 1..4]
+    std::array<uint8_t, 5> Punti_Accuso{};                          // 0..4 by seat
+    std::array<Terzi, 3> Punti_Carte{};                             // 1 pair A, 2 pair B
     // Points of each pair in each deal of the match, by deal number 1.. . The tables hold ten
     // deals and grow when a match runs longer (pairs tied at or above the target).
     std::vector<Terzi> Punti_Coppia_A = std::vector<Terzi>(kSmazzateBase + 1, 0);
@@ -131,7 +131,7 @@ struct Stato {
     Terzi& puntiCoppiaA(int smazzata) { return cresci(Punti_Coppia_A, smazzata); }
     Terzi& puntiCoppiaB(int smazzata) { return cresci(Punti_Coppia_B, smazzata); }
 
-private:
+  private:
     static Terzi& cresci(std::vector<Terzi>& tabella, int indice) {
         if (indice >= static_cast<int>(tabella.size())) tabella.resize(indice + 1, 0);
         return tabella[indice];
@@ -151,6 +151,8 @@ void Azzera(Stato& s);
 void costruisciMemoria(Stato& s);
 
 // The pair of a seat: 1 (A, odd seats) or 2 (B, even seats).
-constexpr int coppia(int posto) { return posto % 2 == 1 ? 1 : 2; }
+constexpr int coppia(int posto) {
+    return posto % 2 == 1 ? 1 : 2;
+}
 
 }  // namespace tressette

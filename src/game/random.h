@@ -12,7 +12,7 @@
 namespace tressette {
 
 class Casuale {
-public:
+  public:
     using FonteSeme = std::function<uint32_t()>;
 
     explicit Casuale(FonteSeme fonte) : fonte_(std::move(fonte)) { reseed(); }
@@ -26,7 +26,7 @@ public:
     // A uniform integer in [0, n).
     int intero(int n) { return static_cast<int>(r() * n); }
 
-private:
+  private:
     FonteSeme fonte_;
     std::mt19937 motore_;
 };

@@ -51,7 +51,7 @@ struct Evento {
 
 // Plays stretches of one wave file; each request returns at once.
 class LettoreEffetti {
-public:
+  public:
     virtual ~LettoreEffetti() = default;
     virtual void chiudi() = 0;
     virtual bool apri(const std::filesystem::path& file) = 0;
@@ -61,7 +61,7 @@ public:
 // Plays one music file to its end. With notifica, the end of the piece arrives as a FineMusica
 // event with code 1; closing a piece that was playing with notifica reports code 4 (aborted).
 class LettoreMusica {
-public:
+  public:
     virtual ~LettoreMusica() = default;
     virtual void chiudi() = 0;
     virtual bool apri(const std::filesystem::path& file) = 0;
@@ -73,7 +73,7 @@ struct Dimensioni {
 };
 
 class Piattaforma {
-public:
+  public:
     virtual ~Piattaforma() = default;
 
     // Lets the toolkit do its pending work without waiting, then takes one queued event.

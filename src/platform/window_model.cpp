@@ -11,10 +11,12 @@ namespace {
 // The window was designed on a client area of 14400 x 10800 twips; the table's 800 x 600 units
 // therefore make 18 twips a unit in both directions, and a card (1152 x 1836 twips) is 64 x 102.
 constexpr double kTwipPerUnita = 18;
-constexpr double u(double twip) { return twip / kTwipPerUnita; }
+constexpr double u(double twip) {
+    return twip / kTwipPerUnita;
+}
 
 // First slot of each control kind in the control list.
-constexpr int kPrimaCarta = 0;       // carta(0..40)
+constexpr int kPrimaCarta = 0;  // carta(0..40)
 constexpr int kDorsov = 41;
 constexpr int kDorsoo = 42;
 constexpr int kTesto = 43;
@@ -38,22 +40,39 @@ struct Progetto {
 
 int Finestra::slot(Rif r) {
     auto dentro = [&](int lo, int hi) {
-        if (r.indice < lo || r.indice > hi) throw std::out_of_range("indice di controllo fuori intervallo");
+        if (r.indice < lo || r.indice > hi)
+            throw std::out_of_range("indice di controllo fuori intervallo");
     };
     switch (r.ctl) {
-        case Ctl::carta: dentro(0, 40); return kPrimaCarta + r.indice;
-        case Ctl::dorsov: return kDorsov;
-        case Ctl::dorsoo: return kDorsoo;
-        case Ctl::testo: return kTesto;
-        case Ctl::List1: return kList1;
-        case Ctl::Text2: return kText2;
-        case Ctl::Text4: return kText4;
-        case Ctl::TxtPlayer: dentro(1, 4); return kPrimoTxtPlayer + r.indice;
-        case Ctl::CMDNames: return kCMDNames;
-        case Ctl::TxtAccuso: dentro(1, 4); return kPrimoTxtAccuso + r.indice;
-        case Ctl::txtOrologio: return kOrologio;
-        case Ctl::Line1: return kLine1;
-        case Ctl::Line2: return kLine2;
+        case Ctl::carta:
+            dentro(0, 40);
+            return kPrimaCarta + r.indice;
+        case Ctl::dorsov:
+            return kDorsov;
+        case Ctl::dorsoo:
+            return kDorsoo;
+        case Ctl::testo:
+            return kTesto;
+        case Ctl::List1:
+            return kList1;
+        case Ctl::Text2:
+            return kText2;
+        case Ctl::Text4:
+            return kText4;
+        case Ctl::TxtPlayer:
+            dentro(1, 4);
+            return kPrimoTxtPlayer + r.indice;
+        case Ctl::CMDNames:
+            return kCMDNames;
+        case Ctl::TxtAccuso:
+            dentro(1, 4);
+            return kPrimoTxtAccuso + r.indice;
+        case Ctl::txtOrologio:
+            return kOrologio;
+        case Ctl::Line1:
+            return kLine1;
+        case Ctl::Line2:
+            return kLine2;
     }
     throw std::out_of_range("controllo sconosciuto");
 }
@@ -61,7 +80,8 @@ int Finestra::slot(Rif r) {
 Finestra::Finestra(const MisureTesto& misure) : superficie_(misure) {
     controlli_.resize(kLine2 + 1);
     esiste_.assign(controlli_.size(), true);
-    auto progetto = [&](Rif r, TipoControllo tipo, double l, double t, double w, double h) -> Controllo& {
+    auto progetto = [&](Rif r, TipoControllo tipo, double l, double t, double w,
+                        double h) -> Controllo& {
         Controllo& c = controlli_[slot(r)];
         c.rif = r;
         c.tipo = tipo;
@@ -87,9 +107,11 @@ Finestra::Finestra(const MisureTesto& misure) : superficie_(misure) {
     line2.spessore = u(60);
     line2.visibile = true;
 
-    constexpr double kAccusoPos[5][2] = {{0, 0}, {1320, 1680}, {840, 1320}, {720, 1080}, {240, 840}};
+    constexpr double kAccusoPos[5][2] = {
+        {0, 0}, {1320, 1680}, {840, 1320}, {720, 1080}, {240, 840}};
     for (int s = 1; s <= 4; ++s) {
-        Controllo& a = progetto({Ctl::TxtAccuso, s}, T::Testo, kAccusoPos[s][0], kAccusoPos[s][1], 1692, 612);
+        Controllo& a =
+            progetto({Ctl::TxtAccuso, s}, T::Testo, kAccusoPos[s][0], kAccusoPos[s][1], 1692, 612);
         a.sfondo = kVerdeChiaro;
         a.bordo = false;
         a.multilinea = true;
@@ -102,8 +124,10 @@ Finestra::Finestra(const MisureTesto& misure) : superficie_(misure) {
         k.immagine = immagineCarta(c);
         k.bordo = false;
     }
-    progetto({Ctl::dorsov}, T::Immagine, 5640, 5520, 1152, 1848).immagine = {Figura::DorsoVerticale};
-    progetto({Ctl::dorsoo}, T::Immagine, 7320, 7440, 1848, 1152).immagine = {Figura::DorsoOrizzontale};
+    progetto({Ctl::dorsov}, T::Immagine, 5640, 5520, 1152, 1848).immagine = {
+        Figura::DorsoVerticale};
+    progetto({Ctl::dorsoo}, T::Immagine, 7320, 7440, 1848, 1152).immagine = {
+        Figura::DorsoOrizzontale};
     Controllo& testo = progetto({Ctl::testo}, T::Immagine, 0, 5760, 5208, 2232);
     testo.immagine = {Figura::Titolo};
     testo.visibile = true;
@@ -185,11 +209,21 @@ void Finestra::muovi(Rif r, double left, double top, double width, double height
     c.left = left, c.top = top, c.width = width, c.height = height;
 }
 
-void Finestra::larghezza(Rif r, double width) { modifica(r).width = width; }
-void Finestra::visibile(Rif r, bool valore) { modifica(r).visibile = valore; }
-void Finestra::tag(Rif r, std::string valore) { controlli_[slot(r)].tag = std::move(valore); }
-void Finestra::immagine(Rif r, Immagine valore) { modifica(r).immagine = valore; }
-void Finestra::testo(Rif r, std::string valore) { modifica(r).testo = std::move(valore); }
+void Finestra::larghezza(Rif r, double width) {
+    modifica(r).width = width;
+}
+void Finestra::visibile(Rif r, bool valore) {
+    modifica(r).visibile = valore;
+}
+void Finestra::tag(Rif r, std::string valore) {
+    controlli_[slot(r)].tag = std::move(valore);
+}
+void Finestra::immagine(Rif r, Immagine valore) {
+    modifica(r).immagine = valore;
+}
+void Finestra::testo(Rif r, std::string valore) {
+    modifica(r).testo = std::move(valore);
+}
 
 void Finestra::inPrimoPiano(Rif r) {
     const int s = slot(r);
@@ -271,8 +305,8 @@ void Superficie::rettangoloPieno(double x1, double y1, double x2, double y2, Col
     const double l = std::min(x1, x2), r = std::max(x1, x2);
     const double t = std::min(y1, y2), b = std::max(y1, y2);
     std::erase_if(elenco_, [&](const Disegno& d) {
-        return std::min(d.x1, d.x2) >= l && std::max(d.x1, d.x2) <= r && std::min(d.y1, d.y2) >= t &&
-               std::max(d.y1, d.y2) <= b;
+        return std::min(d.x1, d.x2) >= l && std::max(d.x1, d.x2) <= r &&
+               std::min(d.y1, d.y2) >= t && std::max(d.y1, d.y2) <= b;
     });
     aggiungi({Disegno::Tipo::RettangoloPieno, x1, y1, x2, y2, c, 0, {}, {}});
 }
@@ -309,8 +343,14 @@ VoceMenu& Menu::cerca(Voce voce, int indice) {
     return voci_[p];
 }
 
-void Menu::checked(Voce voce, int indice, bool valore) { cerca(voce, indice).checked = valore; }
-void Menu::enabled(Voce voce, int indice, bool valore) { cerca(voce, indice).enabled = valore; }
-void Menu::caption(Voce voce, int indice, std::string valore) { cerca(voce, indice).caption = std::move(valore); }
+void Menu::checked(Voce voce, int indice, bool valore) {
+    cerca(voce, indice).checked = valore;
+}
+void Menu::enabled(Voce voce, int indice, bool valore) {
+    cerca(voce, indice).enabled = valore;
+}
+void Menu::caption(Voce voce, int indice, std::string valore) {
+    cerca(voce, indice).caption = std::move(valore);
+}
 
 }  // namespace tressette

@@ -35,7 +35,9 @@ struct Immagine {
     uint8_t carta = 0;  // card code 1..40 when figura is Carta
     friend bool operator==(const Immagine&, const Immagine&) = default;
 };
-constexpr Immagine immagineCarta(int codice) { return {Figura::Carta, static_cast<uint8_t>(codice)}; }
+constexpr Immagine immagineCarta(int codice) {
+    return {Figura::Carta, static_cast<uint8_t>(codice)};
+}
 
 // The controls of the window, by their design names. Arrays: carta 0..40, TxtPlayer 1..4,
 // TxtAccuso 1..4; single controls use index 0.
@@ -60,7 +62,9 @@ struct Rif {
     int indice = 0;
     friend bool operator==(const Rif&, const Rif&) = default;
 };
-constexpr Rif carta(int c) { return {Ctl::carta, c}; }
+constexpr Rif carta(int c) {
+    return {Ctl::carta, c};
+}
 
 enum class TipoControllo : uint8_t { Immagine, Testo, Lista, Bottone, Linea };
 
@@ -75,8 +79,8 @@ struct Controllo {
     Immagine immagine;  // picture boxes
 
     // Text boxes, the list and the button.
-    std::string testo;               // text of a box, caption of the button
-    std::vector<std::string> voci;   // list items
+    std::string testo;              // text of a box, caption of the button
+    std::vector<std::string> voci;  // list items
     Colore sfondo = kBianco;
     Colore coloreTesto = kNero;
     bool bordo = true;
@@ -93,7 +97,8 @@ struct Controllo {
 struct Disegno {
     enum class Tipo : uint8_t { Testo, Linea, Rettangolo, RettangoloPieno, Immagine };
     Tipo tipo = Tipo::Testo;
-    double x1 = 0, y1 = 0, x2 = 0, y2 = 0;  // a text's top-left corner is (x1, y1); x2, y2 its extent
+    double x1 = 0, y1 = 0, x2 = 0,
+           y2 = 0;  // a text's top-left corner is (x1, y1); x2, y2 its extent
     Colore colore;
     double punti = 0;  // font size of a text
     std::string testo;
@@ -102,7 +107,7 @@ struct Disegno {
 
 // Text measures in table units, given by the platform (the font is the platform's).
 class MisureTesto {
-public:
+  public:
     virtual ~MisureTesto() = default;
     virtual double larghezza(std::string_view testo, double punti) const = 0;
     virtual double altezzaRiga(double punti) const = 0;
@@ -113,7 +118,7 @@ constexpr double kUnitaPerPunto = 20.0 / 18.0;
 
 // The persistent drawing surface of the window. What is drawn stays until cleared.
 class Superficie {
-public:
+  public:
     explicit Superficie(const MisureTesto& misure) : misure_(&misure) {}
 
     void cancella();  // clears everything drawn; the writing position returns to (0, 0)
@@ -145,7 +150,7 @@ public:
     uint64_t versione() const { return versione_; }
     const MisureTesto& misure() const { return *misure_; }
 
-private:
+  private:
     void aggiungi(Disegno d);
 
     const MisureTesto* misure_;
@@ -196,7 +201,7 @@ struct VoceMenu {
 };
 
 class Menu {
-public:
+  public:
     // Appends an item under parent (or on the bar) and returns its position.
     int aggiungi(Voce voce, int indice, std::string caption, int genitore = -1);
     int posizione(Voce voce, int indice = 0) const;  // -1 when absent
@@ -212,14 +217,14 @@ public:
     const std::vector<VoceMenu>& voci() const { return voci_; }
     uint64_t versione() const { return versione_; }
 
-private:
+  private:
     VoceMenu& cerca(Voce voce, int indice);
     std::vector<VoceMenu> voci_;
     uint64_t versione_ = 0;
 };
 
 class Finestra {
-public:
+  public:
     explicit Finestra(const MisureTesto& misure);
 
     std::string caption = "Kelmosa - Tressette";
@@ -254,7 +259,7 @@ public:
 
     static int slot(Rif r);
 
-private:
+  private:
     Controllo& modifica(Rif r);
 
     std::vector<Controllo> controlli_;

@@ -22,8 +22,9 @@ TEST_P(SemeValore, DaCodice) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Codici, SemeValore,
-                         ::testing::Values(CasoSeme{1, 1, 1}, CasoSeme{10, 1, 10}, CasoSeme{11, 2, 1},
-                                           CasoSeme{31, 4, 1}, CasoSeme{40, 4, 10}, CasoSeme{0, 0, 10},
+                         ::testing::Values(CasoSeme{1, 1, 1}, CasoSeme{10, 1, 10},
+                                           CasoSeme{11, 2, 1}, CasoSeme{31, 4, 1},
+                                           CasoSeme{40, 4, 10}, CasoSeme{0, 0, 10},
                                            CasoSeme{101, 11, 1}, CasoSeme{103, 11, 3},
                                            CasoSeme{140, 14, 10}));
 
@@ -35,12 +36,13 @@ TEST(Forza, OrdineDentroIlSeme) {
     // From strongest: 3, 2, Asso, Re, Cavallo, Fante, 7, 6, 5, 4 (position 5 never occurs).
     const int ordine[] = {3, 2, 1, 10, 9, 8, 7, 6, 5, 4};
     const int posizioni[] = {1, 2, 3, 4, 6, 7, 8, 9, 10, 11};
-    for (int i = 0; i < 10; ++i) EXPECT_EQ(rango(ordine[i]), posizioni[i]) << "valore " << ordine[i];
-    EXPECT_TRUE(piuForte(codice(2, 3), codice(2, 1)));    // 3 beats Asso
-    EXPECT_TRUE(piuForte(codice(1, 10), codice(1, 9)));   // Re beats Cavallo
-    EXPECT_FALSE(piuForte(codice(1, 7), codice(4, 7)));   // equal values are equally strong
+    for (int i = 0; i < 10; ++i)
+        EXPECT_EQ(rango(ordine[i]), posizioni[i]) << "valore " << ordine[i];
+    EXPECT_TRUE(piuForte(codice(2, 3), codice(2, 1)));   // 3 beats Asso
+    EXPECT_TRUE(piuForte(codice(1, 10), codice(1, 9)));  // Re beats Cavallo
+    EXPECT_FALSE(piuForte(codice(1, 7), codice(4, 7)));  // equal values are equally strong
     EXPECT_FALSE(piuForte(codice(4, 7), codice(1, 7)));
-    EXPECT_EQ(forza(0), rango(10));                       // an empty entry ranks like a Re
+    EXPECT_EQ(forza(0), rango(10));  // an empty entry ranks like a Re
 }
 
 TEST(Compagno, EInvolutivo) {

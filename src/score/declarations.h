@@ -1,0 +1,27 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// Declarations (accuso): four aces, twos or threes score 4; three of them score 3 (the missing
+// suit named); the napoletana, Asso, 2 and 3 of one suit, scores 3. One card may count in a
+// three or four of a kind and in a napoletana at once. The hands are examined as dealt.
+
+#include <string>
+#include <vector>
+
+#include "game/game_state.h"
+
+namespace tressette {
+
+constexpr int kPuntiQuattro = 4;
+constexpr int kPuntiTre = 3;
+constexpr int kPuntiNapoletana = 3;
+constexpr size_t kLarghezzaRigaAccuso = 34;
+
+// Fills Accusi from the dealt hands, Accuso_Dichiarato with what each seat will announce, and
+// adds each seat's declaration points to Punti_Accuso.
+void esamino_accuso(Stato& s);
+
+// The lines a seat announces, in order (for each c = 1..4: the entry of value c, then the mark
+// of suit c), each padded with spaces (or cut) to exactly 34 characters.
+std::vector<std::string> righeAccuso(const Stato& s, int posto);
+
+}  // namespace tressette

@@ -1,0 +1,239 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "settings/settings_file.h"
+
+namespace tressette {
+namespace {
+
+Stato esempio() {
+    Stato s;
+    s.Velocita = 3;
+    s.Nomi_Giocatori = {"", "Tu", "Bruno", "Carla", "Dario"};
+    s.Fruscio = 0;
+    s.Musica = 101;
+    s.Chiamate_Tutti = 2;
+    s.Punteggio_Scelto = 1;
+    for (int i = 1; i <= 40; ++i) s.Mazzo[i] = static_cast<int16_t>(41 - i);
+    s.Cartaro = 3;
+    s.Livello = kLivelloEsperto;
+    return s;
+}
+
+std::vector<std::string> righe(const std::string& testo) {
+    std::vector<std::string> out;
+    size_t inizio = 0;
+    while (inizio < testo.size()) {
+        const size_t fine = testo.find("\r\n", inizio);
+        out.push_back(testo.substr(inizio, fine - inizio));
+        inizio = fine + 2;
+    }
+    return out;
+}
+
+std::string unisci(const std::vector<std::string>& r) {
+    std::string t;
+    for (const auto& x : r) t += x + "\r\n";
+    return t;
+}
+
+TEST(Configurazione, FormatoRigaPerRiga) {
+    const std::string testo = testoConfigurazione(esempio());
+    const std::vector<std::string> r = righe(testo);
+    ASSERT_EQ(r.size(), 51u);
+    EXPECT_EQ(r[0], " 3 ");
+    EXPECT_EQ(r[1], "Tu");
+    EXPECT_EQ(r[4], "Dario");
+    EXPECT_EQ(r[5], " 0 ");
+    EXPECT_EQ(r[6], " 101 ");
+    EXPECT_EQ(r[9], " 40 ");  // Mazzo(1)
+    EXPECT_EQ(r[48], " 1 ");  // Mazzo(40)
+    EXPECT_EQ(r[49], " 3 ");  // the dealer
+    EXPECT_EQ(r[50], " 1 ");  // the level
+    EXPECT_EQ(testo.substr(testo.size() - 2), "\r\n");
+}
+
+TEST(Configurazione, AndataERitorno) {
+    const Stato scritto = esempio();
+    Stato letto;
+    leggiTestoConfigurazione(testoConfigurazione(scritto), letto);
+    EXPECT_EQ(letto.Velocita, 3);
+    EXPECT_EQ(letto.Nomi_Giocatori, scritto.Nomi_Giocatori);
+    EXPECT_EQ(letto.Fruscio, 0);
+    EXPECT_EQ(letto.Musica, 101);
+    EXPECT_EQ(letto.Chiamate_Tutti, 2);
+    EXPECT_EQ(letto.Punteggio_Scelto, 1);
+    EXPECT_EQ(letto.Mazzo, scritto.Mazzo);
+    EXPECT_EQ(letto.Cartaro, 3);
+    EXPECT_EQ(letto.Livello, kLivelloEsperto);
+    EXPECT_EQ(letto.Ripeti_Attivo, kVero);
+}
+
+TEST(Configurazione, NomiSenzaSpaziInizialiFinoAllaVirgola) {
+    std::vector<std::string> r = righe(testoConfigurazione(esempio()));
+    r[1] = "   Anna, Bea";
+    r[2] = "";
+    r[3] = "Zoë";
+    Stato s;
+    leggiTestoConfigurazione(unisci(r), s);
+    EXPECT_EQ(s.Nomi_Giocatori[1], "Anna");
+    EXPECT_EQ(s.Nomi_Giocatori[2], "");
+    EXPECT_EQ(s.Nomi_Giocatori[3], "Zoë");
+}
+
+struct Danno {
+    const char* nome;
+    int riga;  // 1-based
+    const char* testo;
+};
+
+class PrimeNoveRighe : public ::testing::TestWithParam<Danno> {};
+
+TEST_P(PrimeNoveRighe, ErroreCheNominaLaRiga) {
+    std::vector<std::string> r = righe(testoConfigurazione(esempio()));
+    r[GetParam().riga - 1] = GetParam().testo;
+    Stato s;
+    try {
+        leggiTestoConfigurazione(unisci(r), s, "/tmp/config.qdt");
+        FAIL() << "nessun errore";
+    } catch (const ErroreConfigurazione& e) {
+        EXPECT_EQ(e.riga(), GetParam().riga);
+        const std::string messaggio = e.what();
+        EXPECT_NE(messaggio.find("/tmp/config.qdt"), std::string::npos) << messaggio;
+        EXPECT_NE(messaggio.find("riga " + std::to_string(GetParam().riga)), std::string::npos)
+            << messaggio;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Righe, PrimeNoveRighe,
+    ::testing::Values(Danno{"VelocitaVuota", 1, ""}, Danno{"VelocitaTesto", 1, " due "},
+                      Danno{"VelocitaOltreByte", 1, " 300 "}, Danno{"FruscioNegativo", 6, " -1 "},
+                      Danno{"MusicaMezza", 7, " 1.5 "}, Danno{"ChiamateTesto", 8, "si"},
+                      Danno{"PunteggioVuoto", 9, "   "}),
+    [](const auto& info) { return info.param.nome; });
+
+TEST(Configurazione, FileCortoErroreSullaRigaMancante) {
+    std::vector<std::string> r = righe(testoConfigurazione(esempio()));
+    r.resize(4);
+    Stato s;
+    try {
+        leggiTestoConfigurazione(unisci(r), s);
+        FAIL();
+    } catch (const ErroreConfigurazione& e) {
+        EXPECT_EQ(e.riga(), 5);
+    }
+}
+
+TEST(Configurazione, OpzioniFuoriSceltaPrendonoIlPredefinito) {
+    std::vector<std::string> r = righe(testoConfigurazione(esempio()));
+    r[0] = " 7 ";
+    r[5] = " 2 ";
+    r[6] = " 5 ";
+    r[7] = " 0 ";
+    r[8] = " 9 ";
+    Stato s;
+    leggiTestoConfigurazione(unisci(r), s);
+    EXPECT_EQ(s.Velocita, kVelocitaPredefinita);
+    EXPECT_EQ(s.Fruscio, kFruscioPredefinito);
+    EXPECT_EQ(s.Musica, kMusicaPredefinita);
+    EXPECT_EQ(s.Chiamate_Tutti, kChiamatePredefinite);
+    EXPECT_EQ(s.Punteggio_Scelto, kPunteggioPredefinito);
+}
+
+TEST(Configurazione, RigheDelMazzoMancantiODanneggiate) {
+    std::vector<std::string> r = righe(testoConfigurazione(esempio()));
+    {
+        // Lines 10..51 missing: no report, empty deck, dealer 0, no replay, level Normale.
+        std::vector<std::string> corto(r.begin(), r.begin() + 9);
+        Stato s;
+        leggiTestoConfigurazione(unisci(corto), s);
+        EXPECT_EQ(s.Ripeti_Attivo, kFalso);
+        EXPECT_EQ(s.Cartaro, 0);
+        EXPECT_EQ(s.Livello, kLivelloNormale);
+        for (int i = 1; i <= 40; ++i) EXPECT_EQ(s.Mazzo[i], 0);
+    }
+    {
+        // A damaged deck line is skipped; the first stored card still marks a stored deck.
+        std::vector<std::string> danneggiato = r;
+        danneggiato[20] = "xx";
+        danneggiato[49] = " 9 ";  // no such dealer
+        Stato s;
+        s.Mazzo[12] = 77;
+        leggiTestoConfigurazione(unisci(danneggiato), s);
+        EXPECT_EQ(s.Ripeti_Attivo, kVero);
+        EXPECT_EQ(s.Mazzo[12], 77);
+        EXPECT_EQ(s.Cartaro, 0);
+    }
+    {
+        // A 50-line file (no level line) reads as Normale.
+        std::vector<std::string> cinquanta(r.begin(), r.begin() + 50);
+        Stato s;
+        leggiTestoConfigurazione(unisci(cinquanta), s);
+        EXPECT_EQ(s.Livello, kLivelloNormale);
+        EXPECT_EQ(s.Cartaro, 3);
+    }
+}
+
+TEST(Configurazione, AccettaRigheConSoloLineFeed) {
+    std::string testo = testoConfigurazione(esempio());
+    std::erase(testo, '\r');
+    Stato s;
+    leggiTestoConfigurazione(testo, s);
+    EXPECT_EQ(s.Nomi_Giocatori[4], "Dario");
+    EXPECT_EQ(s.Cartaro, 3);
+}
+
+class FileConfigurazione : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        cartella_ = std::filesystem::temp_directory_path() /
+                    ("tressette-config-" +
+                     std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
+                     ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        std::filesystem::remove_all(cartella_);
+        std::filesystem::create_directories(cartella_);
+    }
+    void TearDown() override {
+        std::filesystem::permissions(cartella_, std::filesystem::perms::owner_all);
+        std::filesystem::remove_all(cartella_);
+    }
+    std::filesystem::path cartella_;
+};
+
+TEST_F(FileConfigurazione, ScriveSostituendoSenzaResidui) {
+    const std::filesystem::path file = cartella_ / "config.qdt";
+    Set_Write(esempio(), file);
+    Stato diverso = esempio();
+    diverso.Velocita = 1;
+    Set_Write(diverso, file);
+    Stato letto;
+    Set_Read(letto, file);
+    EXPECT_EQ(letto.Velocita, 1);
+    // Only the settings file is left in the folder.
+    int file_ = 0;
+    for ([[maybe_unused]] const auto& e : std::filesystem::directory_iterator(cartella_)) ++file_;
+    EXPECT_EQ(file_, 1);
+}
+
+TEST_F(FileConfigurazione, ErroriDiLetturaEScrittura) {
+    Stato s;
+    EXPECT_THROW(Set_Read(s, cartella_ / "manca.qdt"), ErroreConfigurazione);
+    if (::geteuid() != 0) {  // root writes anywhere
+        std::filesystem::permissions(
+            cartella_, std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+        EXPECT_THROW(Set_Write(esempio(), cartella_ / "config.qdt"), ErroreConfigurazione);
+    }
+    EXPECT_THROW(Set_Write(esempio(), cartella_ / "non" / "esiste" / "config.qdt"),
+                 ErroreConfigurazione);
+}
+
+}  // namespace
+}  // namespace tressette
