@@ -11,6 +11,8 @@ namespace {
 // The window was designed on a client area of 14400 x 10800 twips; the table's 800 x 600 units
 // therefore make 18 twips a unit in both directions, and a card (1152 x 1836 twips) is 64 x 102.
 constexpr double kTwipPerUnita = 18;
+// A declaration box shows one declaration a row: its lines are 34 characters.
+constexpr int kColonneAccuso = 34;
 constexpr double u(double twip) {
     return twip / kTwipPerUnita;
 }
@@ -116,6 +118,7 @@ Finestra::Finestra(const MisureTesto& misure) : superficie_(misure) {
         a.bordo = false;
         a.multilinea = true;
         a.solaLettura = true;
+        a.colonne = kColonneAccuso;
     }
 
     progetto(carta(0), T::Immagine, 6960, 5520, 1152, 1836).bordo = false;
@@ -323,6 +326,16 @@ int Menu::aggiungi(Voce voce, int indice, std::string caption, int genitore) {
     return static_cast<int>(voci_.size()) - 1;
 }
 
+void Menu::rimuovi(Voce voce, int indice) {
+    const int p = posizione(voce, indice);
+    if (p < 0) return;
+    voci_.erase(voci_.begin() + p);
+    for (VoceMenu& v : voci_) {
+        if (v.genitore > p) --v.genitore;
+    }
+    ++versione_;
+}
+
 int Menu::posizione(Voce voce, int indice) const {
     for (size_t i = 0; i < voci_.size(); ++i) {
         if (voci_[i].voce == voce && voci_[i].indice == indice) return static_cast<int>(i);
@@ -334,6 +347,13 @@ const VoceMenu& Menu::voce(Voce voce, int indice) const {
     const int p = posizione(voce, indice);
     if (p < 0) throw std::out_of_range("voce di menu inesistente");
     return voci_[p];
+}
+
+bool Menu::raggiungibile(Voce voce, int indice) const {
+    for (int p = posizione(voce, indice); p >= 0; p = voci_[p].genitore) {
+        if (!voci_[p].enabled) return false;
+    }
+    return posizione(voce, indice) >= 0;
 }
 
 VoceMenu& Menu::cerca(Voce voce, int indice) {

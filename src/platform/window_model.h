@@ -89,6 +89,7 @@ struct Controllo {
     bool centrato = false;
     bool barraVerticale = false;
     int maxCaratteri = 0;  // 0: no limit
+    int colonne = 0;       // a multi-line box wraps its text at this column; 0: at its width
     double punti = 8;      // font size in points
     double spessore = 1;   // line width in table units
 };
@@ -204,6 +205,7 @@ class Menu {
   public:
     // Appends an item under parent (or on the bar) and returns its position.
     int aggiungi(Voce voce, int indice, std::string caption, int genitore = -1);
+    void rimuovi(Voce voce, int indice);             // an item without children
     int posizione(Voce voce, int indice = 0) const;  // -1 when absent
     const VoceMenu& voce(Voce voce, int indice = 0) const;
     bool esiste(Voce voce, int indice = 0) const { return posizione(voce, indice) >= 0; }
@@ -212,6 +214,8 @@ class Menu {
     void enabled(Voce voce, int indice, bool valore);
     void caption(Voce voce, int indice, std::string valore);
     bool checked(Voce voce, int indice = 0) const { return this->voce(voce, indice).checked; }
+    // True when the item and every menu above it are enabled, so that the person can choose it.
+    bool raggiungibile(Voce voce, int indice = 0) const;
     bool enabled(Voce voce, int indice = 0) const { return this->voce(voce, indice).enabled; }
 
     const std::vector<VoceMenu>& voci() const { return voci_; }

@@ -1,0 +1,143 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Choosing the dealer: the person clicks the deck once for each seat (2, 3, 4, then 1), each
+// drawn card lies face up in front of its seat, and the highest value deals. A tie repeats the
+// round with the next four cards.
+#include "game/gioco.h"
+#include "table/timings.h"
+
+namespace tressette {
+
+namespace {
+constexpr double kFuoriPareggio = 1500;  // where the cards of a tied round go
+const std::string kSceltaCartaro = "Scelta Cartaro";
+const std::string kSceltaCartaroDaCapo = "Scelta Cartaro_";
+const std::string kNomiGiocatori = "Personalize Players";
+}  // namespace
+
+void Gioco::Scelta_Cartaro() {
+    Menu& m = f.menu();
+    enum class Esito { Carta, Ripetizione, DaCapo };
+    for (;;) {  // start of a draw
+        f.superficie().sfondo(kVerdeTavolo);
+        Posiziona_Players();
+        f.visibile({Ctl::dorsov}, true);
+        m.enabled(Voce::personalize_players, 0, true);
+        m.enabled(Voce::menu_NewGame, 0, false);
+        m.enabled(Voce::continue_, 0, false);
+        s.Messaggio = kSceltaCartaro;
+        s.Pescate = 0;
+
+        bool daCapo = false;
+        while (!daCapo) {  // a round: one card for each of seats 2, 3, 4 and 1
+            s.Turno = 2;
+            for (;;) {
+                s.Carta_Scelta = 0;
+                s.Pescate += 1;
+                if (s.Pescate > kCarte) {
+                    // Ten tied rounds: the draw gives up. The table and the prompt are tidied
+                    // and further clicks on the deck draw nothing; the match loop goes on with
+                    // dealer 0.
+                    for (int i = s.Pescate - 4; i < s.Pescate; ++i) {
+                        if (i >= 1 && s.Mazzo[i] >= 1 && s.Mazzo[i] <= kCarte)
+                            f.muovi(carta(s.Mazzo[i]), kFuoriTavolo, kFuoriTavolo);
+                    }
+                    s.Messaggio.clear();
+                    s.Stato_Click = kClickBloccati;
+                    s.Cartaro = 0;
+                    return;
+                }
+                Esito esito = Esito::Carta;
+                waitUntil([&] {
+                    if (m.checked(Voce::menu_replay))
+                        esito = Esito::Ripetizione;
+                    else if (s.Messaggio == kSceltaCartaroDaCapo)
+                        esito = Esito::DaCapo;
+                    else
+                        return s.Carta_Scelta != 0;
+                    return true;
+                });
+                if (esito == Esito::Ripetizione) {
+                    // Replaying the last deal: no card is drawn and the dealer is kept.
+                    s.Turno = prossimo(s.Cartaro);
+                    s.Primo_Di_Mano = s.Turno;
+                    f.superficie().cancella();
+                    Posiziona_Players();
+                    m.enabled(Voce::personalize_players, 0, false);
+                    break;
+                }
+                if (esito == Esito::DaCapo) {
+                    f.superficie().cancella();
+                    daCapo = true;
+                    break;
+                }
+                m.enabled(Voce::personalize_players, 0, false);
+                suona(0);
+                s.Carte_Cartaro[s.Turno] = ValCarta(s.Carta_Scelta);
+                if (s.Turno == 1) break;
+                s.Turno = prossimo(s.Turno);
+            }
+            if (daCapo) break;
+            if (!m.checked(Voce::menu_replay)) {
+                ord_massimo();
+                if (s.Cartaro == 0) {
+                    suona(4);
+                    MsgBox("Ripetere, prego");
+                    for (int i = s.Pescate - 3; i <= s.Pescate; ++i)
+                        f.muovi(carta(s.Mazzo[i]), kFuoriPareggio, kFuoriPareggio);
+                    continue;
+                }
+            }
+            // The end of the draw: the drawn cards stay in view for a pause.
+            s.Messaggio.clear();
+            s.Stato_Click = kClickBloccati;
+            s.Turno = prossimo(s.Cartaro);
+            ritardo(tempi::kCartaCartaro);
+            for (int c = 1; c <= kCarte; ++c) f.muovi(carta(c), kFuoriTavolo, kFuoriTavolo);
+            return;
+        }
+    }
+}
+
+void Gioco::ord_massimo() {
+    s.Cartaro = 0;
+    for (int i = 1; i <= kPosti; ++i) s.Ordine_Presa[i] = static_cast<uint8_t>(i);
+    bool scambio;
+    do {
+        scambio = false;
+        for (int i = 2; i <= kPosti; ++i) {
+            if (s.Carte_Cartaro[i] < s.Carte_Cartaro[i - 1]) {
+                std::swap(s.Carte_Cartaro[i], s.Carte_Cartaro[i - 1]);
+                std::swap(s.Ordine_Presa[i], s.Ordine_Presa[i - 1]);
+                scambio = true;
+            }
+        }
+    } while (scambio);
+    if (s.Carte_Cartaro[4] != s.Carte_Cartaro[3]) s.Cartaro = s.Ordine_Presa[4];
+}
+
+void Gioco::dorsov_Click() {
+    if (s.Messaggio.empty() || s.Messaggio == kNomiGiocatori || f.menu().checked(Voce::menu_replay))
+        return;
+    if (s.Pescate < 1 || s.Pescate > kCarte || s.Carta_Scelta != 0) return;
+    s.Carta_Scelta = static_cast<uint8_t>(s.Mazzo[s.Pescate]);
+    const float cx = s.Centro_X - s.Larg_Carta / 2;
+    const float cy = s.Centro_Y - s.Alt_Carta / 2;
+    float x = cx, y = cy;
+    switch (s.Turno) {
+        case 1:
+            y = 2 * s.Centro_Y - 1.2f * s.Alt_Carta;
+            break;
+        case 2:
+            x = 2 * s.Centro_X - s.Larg_Carta - 10;
+            break;
+        case 3:
+            y = 0.2f * s.Alt_Carta;
+            break;
+        case 4:
+            x = 15;
+            break;
+    }
+    f.muovi(carta(s.Carta_Scelta), x, y);
+}
+
+}  // namespace tressette

@@ -1,0 +1,154 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The game's pump: every queued event reaches its handler from here, on the game's own stack.
+#include "game/gioco.h"
+
+namespace tressette {
+
+namespace {
+Casuale::FonteSeme semiDalTempo(Piattaforma& p) {
+    return [&p] { return static_cast<uint32_t>(p.msDallaMezzanotte()); };
+}
+}  // namespace
+
+Gioco::Gioco(Finestra& finestra, Piattaforma& piattaforma, std::optional<Casuale::FonteSeme> semi)
+    : f(finestra), p(piattaforma), casuale(semi ? std::move(*semi) : semiDalTempo(piattaforma)) {}
+
+void Gioco::runPendingEvents() {
+    Evento e;
+    while (p.prossimoEvento(e)) gestisci(e);
+}
+
+void Gioco::waitUntilTime(double ms) {
+    Evento e;
+    for (;;) {
+        while (p.adessoMs() < ms && p.prossimoEvento(e)) gestisci(e);
+        if (p.adessoMs() >= ms) return;
+        p.attendi(ms);
+    }
+}
+
+int Gioco::MsgBox(const std::string& testo, const std::string& titolo) {
+    rispostaMessaggio_ = 0;
+    messaggioAperto_ = true;
+    p.apriMessaggio(testo, titolo);
+    waitUntil([&] { return rispostaMessaggio_ != 0; });
+    messaggioAperto_ = false;
+    return rispostaMessaggio_;
+}
+
+void Gioco::gestisci(const Evento& e) {
+    using T = Evento::Tipo;
+    switch (e.tipo) {
+        case T::Timer:
+            switch (e.timer) {
+                case IdTimer::Timer1:
+                    Timer1_Timer();
+                    break;
+                case IdTimer::Timer3:
+                    Timer3_Timer();
+                    break;
+                case IdTimer::EOcarta:
+                    EOcarta_Timer();
+                    break;
+                case IdTimer::NScarta:
+                    NScarta_Timer();
+                    break;
+            }
+            break;
+        case T::MouseGiuCarta:
+            carta_MouseDown(e.indice, e.bottone);
+            break;
+        case T::MouseSuCarta:
+            carta_MouseUp(e.indice, e.bottone);
+            break;
+        case T::ClickMazzo:
+            dorsov_Click();
+            break;
+        case T::MouseGiuTavolo:
+            Form_MouseDown();
+            break;
+        case T::ClickPannello:
+            if (e.ctl == Ctl::Text2) text2_Click();
+            if (e.ctl == Ctl::Text4) Text4_Click();
+            break;
+        case T::ClickLista:
+            List1_Click(e.indice);
+            break;
+        case T::TestoCambiato:
+            TxtPlayer_Change(e.indice, e.testo);
+            break;
+        case T::ClickBottone:
+            CMDNames_Click();
+            break;
+        case T::MenuAperto:
+            if (e.voce == Voce::menu_music) menu_music_Click();
+            break;
+        case T::MessaggioChiuso:
+            rispostaMessaggio_ = e.indice;
+            break;
+        case T::FineMusica:
+            MMC1_Done(e.indice);
+            break;
+        case T::Chiusura:
+            Form_Unload();
+            break;
+        case T::Menu:
+            // A disabled item cannot be chosen; a click that raced with its disabling is dropped.
+            if (!f.menu().raggiungibile(e.voce, e.indice)) break;
+            switch (e.voce) {
+                case Voce::menu_replay:
+                    menu_replay_Click();
+                    break;
+                case Voce::menu_NewGame:
+                    menu_NewGame_Click();
+                    break;
+                case Voce::continue_:
+                    continue_Click();
+                    break;
+                case Voce::menu_rules:
+                    menu_rules_Click();
+                    break;
+                case Voce::velocità_gioco:
+                    velocità_gioco_Click(e.indice);
+                    break;
+                case Voce::personalize_players:
+                    personalize_players_Click();
+                    break;
+                case Voce::menu_call_yes:
+                    menu_call_yes_Click(e.indice);
+                    break;
+                case Voce::menu_punti:
+                    menu_punti_Click(e.indice);
+                    break;
+                case Voce::livello:
+                    livello_Click(e.indice);
+                    break;
+                case Voce::menu_card_rustle:
+                    menu_card_rustle_Click(e.indice);
+                    break;
+                case Voce::nomusic:
+                    nomusic_Click(e.indice);
+                    break;
+                case Voce::all:
+                    all_Click(e.indice);
+                    break;
+                case Voce::canzoni:
+                    canzoni_Click(e.indice);
+                    break;
+                case Voce::menu_about:
+                    menu_about_Click();
+                    break;
+                case Voce::Help:
+                    help_Click();
+                    break;
+                case Voce::menu_quit:
+                    menu_quit_Click();
+                    break;
+                default:
+                    break;  // menus that only open their items
+            }
+            break;
+    }
+}
+
+}  // namespace tressette

@@ -1,0 +1,144 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// The game: the game-state record, the window it plays in, and every procedure and event
+// handler of the game. The procedures are defined in the folder of their subject (game/,
+// player/, table/, score/, media/, settings/, help/); the pure rules they rely on are free
+// functions over the state record, next to them.
+//
+// Waiting is cooperative on one thread: every wait runs the queued events (whose handlers may
+// wait in turn) and then tests its condition; between events the platform blocks.
+
+#include <filesystem>
+#include <optional>
+#include <string>
+
+#include "game/game_state.h"
+#include "game/random.h"
+#include "platform/platform.h"
+#include "platform/window_model.h"
+
+namespace tressette {
+
+// Thrown to end the program: from the quit command, the closing of the window or a failed
+// start-up check. It unwinds the game's own stack and is caught once, at the top.
+struct FineProgramma {
+    int codice = 0;
+};
+
+class Gioco {
+  public:
+    // Without a seed source the generator is seeded from the time of day.
+    Gioco(Finestra& finestra, Piattaforma& piattaforma,
+          std::optional<Casuale::FonteSeme> semi = std::nullopt);
+
+    Stato s;
+    Finestra& f;
+    Piattaforma& p;
+    Casuale casuale;
+
+    // --- Start-up and the match loop (game/) ---
+    void Form_Load();
+    void Form_Activate();  // computes the layout, then runs Main, which never returns
+    void Main();
+    void gioco_imposta();
+    void ritardo(double tempo);
+    void Timer1_Timer();
+    void menu_NewGame_Click();
+    void continue_Click();
+    void menu_replay_Click();
+    void menu_quit_Click();
+    void Form_Unload();
+
+    // --- Events ---
+    void runPendingEvents();  // lets every queued event run
+    template <typename Condizione>
+    void waitUntil(Condizione&& finito) {
+        for (;;) {
+            Evento e;
+            while (!finito() && p.prossimoEvento(e)) gestisci(e);
+            if (finito()) return;
+            p.attendi(std::nullopt);
+        }
+    }
+    void waitUntilTime(double ms);  // lets events run until the monotonic time ms
+    void gestisci(const Evento& e);
+    int MsgBox(const std::string& testo, const std::string& titolo = kTitolo);
+
+    // --- Dealer draw, deal and tricks (game/) ---
+    void Scelta_Cartaro();
+    void ord_massimo();
+    void dorsov_Click();
+    void daicarte();
+    void gioco();
+
+    // --- The person (player/) ---
+    void carta_MouseDown(int Index, int Button);
+    void carta_MouseUp(int Index, int Button);
+    void OrdMieCarte(int Trn);
+
+    // --- The table (table/) ---
+    void Posiziona_Players();
+    void cancella_dorsov();
+    void cancella_dorsoo();
+    void Timer3_Timer();
+    void muovo_carta_da_giocare();
+    void List1_Click(int indice);
+    void liscio();
+    void busso();
+    void striscio();
+    void EOcarta_Timer();
+    void NScarta_Timer();
+    void muovo_carte_prese();
+
+    // --- Scoring (score/) ---
+    void dichiaro_accuso();
+    void risultato();
+
+    // --- Sound and music (media/) ---
+    void Apri_suono(const std::string& suono);
+    void suona(int suono);
+    void costruiscoMenuMusica();
+    void canzoni_Click(int Index);
+    void nomusic_Click(int Index);
+    void all_Click(int Index);
+    void MMC1_Done(int NotifyCode);
+    void menu_music_Click();
+
+    // --- Settings and options (settings/) ---
+    void Set_Read();
+    void Set_Write();
+    void velocità_gioco_Click(int Index);
+    void menu_call_yes_Click(int Index);
+    void menu_punti_Click(int Index);
+    void menu_card_rustle_Click(int Index);
+    void livello_Click(int Index);
+    void personalize_players_Click();
+    void TxtPlayer_Change(int Index, const std::string& testo);
+    void CMDNames_Click();
+
+    // --- Rules, help and information (help/) ---
+    void menu_rules_Click();
+    void menu_about_Click();
+    void help_Click();
+    void text2_Click();
+    void Text4_Click();
+    void Form_MouseDown();
+
+    static inline const std::string kTitolo = "Tressette";
+
+    // Where the settings file is read and written.
+    std::filesystem::path fileConfigurazione;
+    // The music pieces found at start-up, by menu index 1..n.
+    std::vector<std::filesystem::path> brani;
+
+  private:
+    void scivola(Rif carta, double x0, double y0, double x1, double y1, bool restringi);
+    void unaGiocata(bool persona);
+    void chiudoPresa();
+    int rispostaMessaggio_ = 0;
+    bool messaggioAperto_ = false;
+    int16_t statoClickPrimaDellaPressione_ = kClickBloccati;
+    bool musicaAperta_ = false;
+};
+
+}  // namespace tressette

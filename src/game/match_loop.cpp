@@ -1,0 +1,113 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The match loop: match set-up, dealer draw, shuffle and deal, ten tricks, the score sheet, and
+// the person's choice between deals.
+#include "game/gioco.h"
+#include "game/shuffle.h"
+#include "score/trick_points.h"
+#include "table/timings.h"
+
+namespace tressette {
+
+void Gioco::Main() {
+    Menu& m = f.menu();
+    m.enabled(Voce::personalize_players, 0, false);
+    s.Smazzata = 1;
+    m.enabled(Voce::continue_, 0, false);
+    ritardo(tempi::kInizioPartita);
+    f.visibile({Ctl::testo}, false);
+    m.enabled(Voce::personalize_players, 0, true);
+
+    bool nuovaPartita = true;
+    for (;;) {
+        if (nuovaPartita) {
+            gioco_imposta();
+            // The draw takes its cards from the stored deck: a deck that is missing or damaged
+            // (not the 40 cards once each) is replaced by a fresh one, stored at once.
+            if (!mazzoCompleto(s)) {
+                Mescola(s, casuale);
+                Set_Write();
+            }
+            Scelta_Cartaro();
+        }
+        if (!m.checked(Voce::menu_replay)) {
+            s.Turno = prossimo(s.Cartaro);  // a dealer of 0 (draw given up) makes seat 1 play first
+            s.Primo_Di_Mano = s.Turno;
+            Mescola(s, casuale);
+            Set_Write();
+            s.Ripeti_Attivo = kVero;  // a deck stored during the run can be replayed
+        }
+        m.enabled(Voce::menu_replay, 0, false);
+        m.checked(Voce::menu_replay, 0, false);
+        daicarte();
+        costruisciMemoria(s);
+        gioco();
+        risultato();
+        m.enabled(Voce::menu_NewGame, 0, true);
+        waitUntil([&] {
+            return m.checked(Voce::menu_replay) || s.Nuova_Richiesta != 0 ||
+                   s.Continua_Richiesto != 0;
+        });
+
+        if (m.enabled(Voce::menu_replay) && m.checked(Voce::menu_replay)) {
+            f.superficie().cancella();
+            annulloSmazzata(s);
+            nuovaPartita = true;  // the draw sees the replay and keeps the dealer and the deck
+        } else if (s.Continua_Richiesto != 0) {
+            f.superficie().cancella();
+            s.Cartaro = prossimo(s.Cartaro);
+            s.Smazzata += 1;
+            nuovaPartita = false;
+        } else {
+            Azzera(s);
+            nuovaPartita = true;
+        }
+    }
+}
+
+void Gioco::gioco_imposta() {
+    s.Memoria = {};
+    f.superficie().cancella();
+    riempiCompagni(s);
+    Posiziona_Players();
+    for (int c = 1; c <= kCarte; ++c) {
+        f.muovi(carta(c), kFuoriTavolo, kFuoriTavolo);
+        f.tag(carta(c), "");
+        f.visibile(carta(c), true);
+    }
+    f.muovi({Ctl::dorsov}, s.Centro_X - s.Larg_Carta / 2, s.Centro_Y - s.Alt_Carta / 2);
+    f.visibile({Ctl::dorsov}, true);
+}
+
+void Gioco::menu_NewGame_Click() {
+    s.Nuova_Richiesta = kVero;
+}
+
+void Gioco::continue_Click() {
+    s.Continua_Richiesto = kVero;
+    f.visibile({Ctl::dorsov}, true);
+}
+
+void Gioco::menu_replay_Click() {
+    if (s.Ripeti_Attivo == 0) {
+        MsgBox("Nessuna mano è stata ancora giocata");
+        return;
+    }
+    if (s.Smazzata > 1) {
+        MsgBox(
+            "Nel punteggio finale saranno riportati i risultati della mano ripetuta\r"
+            "Questi sostituiranno quelli della mano precedente");
+        f.menu().checked(Voce::menu_replay, 0, true);
+    }
+}
+
+void Gioco::menu_quit_Click() {
+    Form_Unload();
+}
+
+void Gioco::Form_Unload() {
+    p.musica().chiudi();
+    p.effetti().chiudi();
+    throw FineProgramma{0};
+}
+
+}  // namespace tressette

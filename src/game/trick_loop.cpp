@@ -1,0 +1,95 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The ten tricks of a deal, card by card: the person's card by click, the computer seats' by the
+// computer player. After every fourth card the trick's winner is found, its points credited and
+// the cards gathered; the winner leads the next trick.
+#include "ai/card_choice.h"
+#include "game/gioco.h"
+#include "game/trick_winner.h"
+#include "score/declarations.h"
+#include "score/trick_points.h"
+#include "table/timings.h"
+
+namespace tressette {
+
+namespace {
+constexpr int kPrimaCartaSecondaMano = 5,
+              kUltimaCartaSecondaMano = 8;  // when declarations are announced
+constexpr int kManoSenzaAccusi = 3;         // the declaration boxes are hidden from this trick on
+
+bool secondaMano(int carte) {
+    return carte >= kPrimaCartaSecondaMano && carte <= kUltimaCartaSecondaMano;
+}
+}  // namespace
+
+void Gioco::chiudoPresa() {
+    s.Mano_Num += 1;
+    DETERMINO_TURNO(s);
+    attribuisco_punteggio(s);
+    muovo_carte_prese();
+    s.Segnale = {};
+    if (s.Carte_Giocate == kCarte) f.superficie().cancella();
+}
+
+void Gioco::gioco() {
+    s.Ultima_Presa = {};
+    s.Tavolo = {};
+    s.Punti_Accuso = {};
+    s.Punti_Carte = {};
+    esamino_accuso(s);
+    aggiungoPuntiAccuso(s);
+    s.Carte_Giocate = 0;
+    s.Mano_Num = 1;
+    s.Primo_Di_Mano = s.Turno;
+
+    bool inizioTurno = true;
+    for (;;) {
+        if (inizioTurno) {
+            Posiziona_Players();
+            if (s.Mano_Num == kManoSenzaAccusi) {
+                for (int posto = 1; posto <= kPosti; ++posto)
+                    f.visibile({Ctl::TxtAccuso, posto}, false);
+            }
+        }
+        inizioTurno = true;
+        if (s.Turno == 1) {
+            // The person's turn: wait for an acceptable card.
+            do {
+                s.Stato_Click = kClickAccettati;
+                s.Carta_Scelta = 0;
+                s.Carte_Giocate += 1;
+                if (secondaMano(s.Carte_Giocate)) dichiaro_accuso();
+                waitUntil([&] { return s.Carta_Scelta != 0; });
+                if (s.Ripeti_Scelta != 1) break;
+                s.Carte_Giocate -= 1;
+            } while (true);
+            s.Stato_Click = kClickBloccati;
+            s.Tavolo[1] = s.Carta_Scelta;
+            muovo_carta_da_giocare();
+            if (s.Carte_Giocate % kPosti == 0) {
+                chiudoPresa();
+                if (s.Carte_Giocate == kCarte) return;
+                continue;  // the next trick starts at once
+            }
+            ritardo(tempi::kTraGiocate);
+            s.Turno = 2;
+            inizioTurno = false;  // seat 2 plays straight away
+        } else {
+            s.Carte_Giocate += 1;
+            s.Stato_Click = kClickBloccati;
+            if (secondaMano(s.Carte_Giocate)) dichiaro_accuso();
+            scelgo_carta_da_giocare(s, casuale);
+            s.Tavolo[s.Turno] = s.Carta_Scelta;
+            muovo_carta_da_giocare();
+            if (s.Carte_Giocate % kPosti == 0) {
+                chiudoPresa();
+                if (s.Carte_Giocate == kCarte) return;
+                ritardo(tempi::kTraGiocate);
+                continue;
+            }
+            s.Turno = prossimo(s.Turno);
+            if (s.Turno != 1) ritardo(tempi::kTraGiocate);
+        }
+    }
+}
+
+}  // namespace tressette

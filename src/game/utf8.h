@@ -1,0 +1,35 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// Texts are UTF-8; a name's "characters" are its code points.
+
+#include <algorithm>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace tressette {
+
+// The characters of a text, each as its UTF-8 bytes. A stray byte counts as one character.
+inline std::vector<std::string> caratteri(std::string_view testo) {
+    std::vector<std::string> out;
+    for (size_t i = 0; i < testo.size();) {
+        size_t n = 1;
+        const unsigned char b = static_cast<unsigned char>(testo[i]);
+        if (b >= 0xF0)
+            n = 4;
+        else if (b >= 0xE0)
+            n = 3;
+        else if (b >= 0xC0)
+            n = 2;
+        n = std::min(n, testo.size() - i);
+        out.emplace_back(testo.substr(i, n));
+        i += n;
+    }
+    return out;
+}
+
+inline size_t lunghezza(std::string_view testo) {
+    return caratteri(testo).size();
+}
+
+}  // namespace tressette

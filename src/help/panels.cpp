@@ -1,0 +1,41 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The rules panel, the help box and the information panel. A click on a panel or on the bare
+// table hides the panels; the game goes on while they show.
+#include "game/gioco.h"
+#include "help/texts.h"
+
+namespace tressette {
+
+void Gioco::menu_rules_Click() {
+    f.inPrimoPiano({Ctl::Text2});
+    f.visibile({Ctl::Text2}, !f.c(Ctl::Text2).visibile);
+}
+
+void Gioco::menu_about_Click() {
+    f.visibile({Ctl::Text2}, false);
+    if (f.c(Ctl::Text4).visibile) {
+        f.visibile({Ctl::Text4}, false);
+    } else {
+        f.visibile({Ctl::Text4}, true);
+        f.inPrimoPiano({Ctl::Text4});
+    }
+}
+
+void Gioco::help_Click() {
+    MsgBox(testoAiuto(), kTitoloAiuto);
+}
+
+void Gioco::text2_Click() {
+    f.visibile({Ctl::Text2}, false);
+}
+
+void Gioco::Text4_Click() {
+    f.visibile({Ctl::Text4}, false);
+}
+
+void Gioco::Form_MouseDown() {
+    f.visibile({Ctl::Text2}, false);
+    f.visibile({Ctl::Text4}, false);
+}
+
+}  // namespace tressette

@@ -1,0 +1,113 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Background music: the MIDI files of the program's music folder, one menu item each. The
+// person chooses none, one piece (played once) or all of them in turn, without end.
+#include <algorithm>
+#include <system_error>
+
+#include "game/gioco.h"
+#include "settings/settings_file.h"
+
+namespace tressette {
+
+namespace {
+constexpr std::string_view kEstensione = ".mid";
+constexpr int kBraniMassimi = 255;
+constexpr int kFinito = 1;  // the player's notify code for a piece that played to its end
+}  // namespace
+
+void Gioco::costruiscoMenuMusica() {
+    // The folder's pieces, in name order so that the menu is the same on every machine.
+    std::vector<std::filesystem::path> file;
+    std::error_code errore;
+    for (const auto& voce :
+         std::filesystem::directory_iterator(p.cartellaProgramma() / "music", errore)) {
+        const std::string nome = voce.path().filename().string();
+        if (voce.is_regular_file(errore) && nome.find(kEstensione) != std::string::npos)
+            file.push_back(voce.path());
+    }
+    std::sort(file.begin(), file.end());
+    if (file.size() > kBraniMassimi) file.resize(kBraniMassimi);
+
+    Menu& m = f.menu();
+    const int genitore = m.posizione(Voce::menu_music);
+    brani.assign(1, {});
+    for (size_t k = 1; k <= file.size(); ++k) {
+        const std::string nome = file[k - 1].filename().string();
+        const std::string caption = nome.substr(0, nome.find(kEstensione));
+        if (k == 1)
+            m.caption(Voce::canzoni, 1, caption);
+        else
+            m.aggiungi(Voce::canzoni, static_cast<int>(k), caption, genitore);
+        brani.push_back(file[k - 1]);
+    }
+    // Without a piece the menu holds only "Nessuna" and "MODO SEQUENZIALE".
+    if (file.empty()) m.rimuovi(Voce::canzoni, 1);
+
+    if (s.Musica == kMusicaSequenziale && !file.empty()) {
+        m.checked(Voce::all, 0, true);
+        s.Musica = 0;
+        MMC1_Done(kFinito);
+    } else {
+        s.Musica = 0;
+        m.checked(Voce::nomusic, 0, true);
+    }
+}
+
+void Gioco::canzoni_Click(int Index) {
+    if (Index < 1 || Index >= static_cast<int>(brani.size())) return;
+    Menu& m = f.menu();
+    for (size_t k = 1; k < brani.size(); ++k) m.checked(Voce::canzoni, static_cast<int>(k), false);
+    m.checked(Voce::canzoni, Index, true);
+    m.checked(Voce::nomusic, 0, false);
+    m.checked(Voce::all, 0, false);
+    s.Musica = 0;
+    p.musica().chiudi();
+    p.musica().apri(brani[Index]);
+    p.musica().suona(false);
+    Set_Write();
+}
+
+void Gioco::nomusic_Click(int /*Index*/) {
+    Menu& m = f.menu();
+    for (size_t k = 1; k < brani.size(); ++k) m.checked(Voce::canzoni, static_cast<int>(k), false);
+    m.checked(Voce::nomusic, 0, true);
+    m.checked(Voce::all, 0, false);
+    s.Musica = 0;
+    Set_Write();
+    p.musica().chiudi();
+}
+
+void Gioco::all_Click(int /*Index*/) {
+    Menu& m = f.menu();
+    for (size_t k = 1; k < brani.size(); ++k) m.checked(Voce::canzoni, static_cast<int>(k), false);
+    m.checked(Voce::nomusic, 0, false);
+    m.checked(Voce::all, 0, true);
+    s.Musica = kMusicaSequenziale;
+    Set_Write();
+    s.Musica = 0;
+    MMC1_Done(kFinito);
+}
+
+void Gioco::MMC1_Done(int NotifyCode) {
+    const int n = static_cast<int>(brani.size()) - 1;
+    if (NotifyCode != kFinito || !f.menu().checked(Voce::all) || n < 1) return;
+    Menu& m = f.menu();
+    // A piece that cannot be opened is passed over, so that the sequence goes on.
+    for (int tentativo = 0; tentativo < n; ++tentativo) {
+        if (s.Musica >= n) s.Musica = 0;
+        s.Musica += 1;
+        m.checked(Voce::canzoni, s.Musica == 1 ? n : s.Musica - 1, false);
+        m.checked(Voce::canzoni, s.Musica, true);
+        p.musica().chiudi();
+        if (p.musica().apri(brani[s.Musica])) {
+            p.musica().suona(true);
+            return;
+        }
+    }
+}
+
+void Gioco::menu_music_Click() {
+    f.visibile({Ctl::Text4}, false);
+}
+
+}  // namespace tressette

@@ -1,0 +1,238 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "platform/headless/headless_platform.h"
+
+#include <algorithm>
+
+#include "game/utf8.h"
+
+namespace tressette {
+
+namespace {
+constexpr double kLarghezzaCarattere = 0.55;  // of an em
+constexpr double kAltezzaRiga = 1.2;          // of an em
+constexpr double kIntervalloMinimoMs = 1;
+constexpr long kMsAlGiorno = 24L * 3600 * 1000;
+constexpr int kMusicaFinita = 1;
+constexpr int kMusicaInterrotta = 4;
+
+Evento evento(Evento::Tipo tipo) {
+    Evento e;
+    e.tipo = tipo;
+    return e;
+}
+}  // namespace
+
+double MisureFisse::larghezza(std::string_view testo, double punti) const {
+    return static_cast<double>(lunghezza(testo)) * kLarghezzaCarattere * punti * kUnitaPerPunto;
+}
+
+double MisureFisse::altezzaRiga(double punti) const {
+    return kAltezzaRiga * punti * kUnitaPerPunto;
+}
+
+bool EffettiRegistrati::apri(const std::filesystem::path& file) {
+    std::error_code errore;
+    if (!std::filesystem::is_regular_file(file, errore)) return false;
+    aperto = file;
+    return true;
+}
+
+void EffettiRegistrati::suona(int daMs, int aMs) {
+    if (!aperto.empty()) suonati.emplace_back(daMs, aMs);
+}
+
+void MusicaRegistrata::chiudi() {
+    if (inCorso && notifica) {
+        Evento e = evento(Evento::Tipo::FineMusica);
+        e.indice = kMusicaInterrotta;
+        p_.accoda(e);
+    }
+    inCorso = false;
+    aperto.clear();
+}
+
+bool MusicaRegistrata::apri(const std::filesystem::path& file) {
+    std::error_code errore;
+    if (!std::filesystem::is_regular_file(file, errore)) return false;
+    aperto = file;
+    return true;
+}
+
+void MusicaRegistrata::suona(bool conNotifica) {
+    if (aperto.empty()) return;
+    suonati.push_back(aperto);
+    inCorso = true;
+    notifica = conNotifica;
+    fineMs = p_.adessoMs() + durataBranoMs;
+}
+
+PiattaformaHeadless::PiattaformaHeadless(Opzioni opzioni)
+    : opzioni_(std::move(opzioni)), musica_(*this) {}
+
+long PiattaformaHeadless::msDallaMezzanotte() const {
+    return (opzioni_.oraDiInizioMs + static_cast<long>(adesso_)) % kMsAlGiorno;
+}
+
+bool PiattaformaHeadless::prossimoEvento(Evento& e) {
+    if (coda_.empty()) return false;
+    e = std::move(coda_.front());
+    coda_.pop_front();
+    return true;
+}
+
+void PiattaformaHeadless::togliDallaCoda(IdTimer id) {
+    std::erase_if(coda_,
+                  [id](const Evento& e) { return e.tipo == Evento::Tipo::Timer && e.timer == id; });
+}
+
+void PiattaformaHeadless::timer(IdTimer id, double intervalloMs, bool attivo) {
+    Timer& t = timer_[static_cast<int>(id)];
+    t.intervallo = std::max(intervalloMs, kIntervalloMinimoMs);
+    t.attivo = attivo;
+    t.prossimo = adesso_ + t.intervallo;
+    // A stopped timer's tick that is still queued would move a card after its animation ended.
+    if (!attivo) togliDallaCoda(id);
+}
+
+void PiattaformaHeadless::scatta(int id) {
+    Timer& t = timer_[id];
+    t.prossimo += t.intervallo;
+    const IdTimer idTimer = static_cast<IdTimer>(id);
+    // Like a window system's timer messages, a tick is not queued while the last one waits.
+    for (const Evento& e : coda_) {
+        if (e.tipo == Evento::Tipo::Timer && e.timer == idTimer) return;
+    }
+    Evento e = evento(Evento::Tipo::Timer);
+    e.timer = idTimer;
+    coda_.push_back(e);
+}
+
+void PiattaformaHeadless::attendi(std::optional<double> finoAMs) {
+    if (!coda_.empty()) return;
+    if (persona_ && persona_() && !coda_.empty()) return;
+    if (messaggioAperto_ && rispostaAutomatica) {
+        rispondi(1);
+        return;
+    }
+
+    // The next thing due. The clock and the music tick for ever, so they alone cannot end a wait.
+    constexpr double kMai = 1e300;
+    double dovuto = kMai;
+    bool essenziale = false;
+    auto considera = [&](double t, bool conta) {
+        dovuto = std::min(dovuto, t);
+        essenziale = essenziale || conta;
+    };
+    for (int id = 0; id < kTimer; ++id) {
+        if (timer_[id].attivo)
+            considera(timer_[id].prossimo, static_cast<IdTimer>(id) != IdTimer::Timer3);
+    }
+    if (musica_.inCorso) considera(musica_.fineMs, false);
+    if (finoAMs) considera(*finoAMs, true);
+    if (avanzaFino_) considera(*avanzaFino_, true);
+    if (!essenziale) {
+        throw AttesaSenzaFine(messaggioAperto_
+                                  ? "il gioco aspetta la risposta a una finestra di messaggio"
+                                  : "il gioco aspetta la persona, che non ha nulla da fare");
+    }
+
+    adesso_ = std::max(adesso_, dovuto);
+    if (avanzaFino_ && adesso_ >= *avanzaFino_) avanzaFino_.reset();
+    for (int id = 0; id < kTimer; ++id) {
+        if (timer_[id].attivo && timer_[id].prossimo <= adesso_) scatta(id);
+    }
+    if (musica_.inCorso && musica_.fineMs <= adesso_) {
+        musica_.inCorso = false;
+        if (musica_.notifica) {
+            Evento e = evento(Evento::Tipo::FineMusica);
+            e.indice = kMusicaFinita;
+            coda_.push_back(e);
+        }
+    }
+}
+
+void PiattaformaHeadless::apriMessaggio(const std::string& testo, const std::string& titolo) {
+    messaggi.emplace_back(testo, titolo);
+    messaggioAperto_ = true;
+}
+
+void PiattaformaHeadless::rispondi(int risposta) {
+    if (!messaggioAperto_) return;
+    messaggioAperto_ = false;
+    Evento e = evento(Evento::Tipo::MessaggioChiuso);
+    e.indice = risposta;
+    coda_.push_back(e);
+}
+
+void PiattaformaHeadless::premiCarta(int codice, int bottone) {
+    Evento e = evento(Evento::Tipo::MouseGiuCarta);
+    e.indice = codice;
+    e.bottone = bottone;
+    coda_.push_back(e);
+}
+
+void PiattaformaHeadless::rilasciaCarta(int codice, int bottone) {
+    Evento e = evento(Evento::Tipo::MouseSuCarta);
+    e.indice = codice;
+    e.bottone = bottone;
+    coda_.push_back(e);
+}
+
+void PiattaformaHeadless::clickCarta(int codice, int bottone) {
+    premiCarta(codice, bottone);
+    rilasciaCarta(codice, bottone);
+}
+
+void PiattaformaHeadless::clickMazzo() {
+    coda_.push_back(evento(Evento::Tipo::ClickMazzo));
+}
+
+void PiattaformaHeadless::scegli(Voce voce, int indice) {
+    Evento e = evento(Evento::Tipo::Menu);
+    e.voce = voce;
+    e.indice = indice;
+    coda_.push_back(e);
+}
+
+void PiattaformaHeadless::apriMenu(Voce voce) {
+    Evento e = evento(Evento::Tipo::MenuAperto);
+    e.voce = voce;
+    coda_.push_back(e);
+}
+
+void PiattaformaHeadless::clickLista(int indice) {
+    Evento e = evento(Evento::Tipo::ClickLista);
+    e.indice = indice;
+    coda_.push_back(e);
+}
+
+void PiattaformaHeadless::scriviNome(int indice, const std::string& testo) {
+    Evento e = evento(Evento::Tipo::TestoCambiato);
+    e.indice = indice;
+    e.testo = testo;
+    coda_.push_back(e);
+}
+
+void PiattaformaHeadless::clickOK() {
+    coda_.push_back(evento(Evento::Tipo::ClickBottone));
+}
+
+void PiattaformaHeadless::clickPannello(Ctl ctl) {
+    Evento e = evento(Evento::Tipo::ClickPannello);
+    e.ctl = ctl;
+    coda_.push_back(e);
+}
+
+void PiattaformaHeadless::premiTavolo() {
+    coda_.push_back(evento(Evento::Tipo::MouseGiuTavolo));
+}
+
+void PiattaformaHeadless::chiudiFinestra() {
+    coda_.push_back(evento(Evento::Tipo::Chiusura));
+}
+
+void PiattaformaHeadless::avanza(double ms) {
+    avanzaFino_ = adesso_ + ms;
+}
+
+}  // namespace tressette

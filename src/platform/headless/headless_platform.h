@@ -1,0 +1,151 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// The game's machine for tests and the simulator: virtual time (timers fire in order of their due
+// time without real waiting, so a whole match with every pause plays in milliseconds), a person
+// played by a script, message boxes answered by that script, and media players that record what
+// they were asked to play.
+//
+// Whenever the game is about to wait, the platform first asks the person whether it wants to do
+// something (click a card, choose a menu item...). If it does not, time moves on to the next
+// timer. A wait that nothing but the person could end, when the person has nothing to do, fails
+// with AttesaSenzaFine instead of hanging.
+
+#include <array>
+#include <deque>
+#include <functional>
+#include <stdexcept>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "platform/platform.h"
+
+namespace tressette {
+
+class AttesaSenzaFine : public std::runtime_error {
+  public:
+    using std::runtime_error::runtime_error;
+};
+
+// Fixed-pitch measures: every character 0.55 em wide, lines 1.2 em high.
+class MisureFisse : public MisureTesto {
+  public:
+    double larghezza(std::string_view testo, double punti) const override;
+    double altezzaRiga(double punti) const override;
+};
+
+class EffettiRegistrati : public LettoreEffetti {
+  public:
+    void chiudi() override { aperto.clear(); }
+    bool apri(const std::filesystem::path& file) override;
+    void suona(int daMs, int aMs) override;
+
+    std::filesystem::path aperto;
+    std::vector<std::pair<int, int>> suonati;  // the stretches played, in order
+};
+
+class PiattaformaHeadless;
+
+class MusicaRegistrata : public LettoreMusica {
+  public:
+    explicit MusicaRegistrata(PiattaformaHeadless& p) : p_(p) {}
+    void chiudi() override;
+    bool apri(const std::filesystem::path& file) override;
+    void suona(bool notifica) override;
+
+    std::filesystem::path aperto;
+    std::vector<std::filesystem::path> suonati;  // the pieces started, in order
+    bool inCorso = false;
+    bool notifica = false;
+    double fineMs = 0;             // when the piece now playing ends
+    double durataBranoMs = 90000;  // every piece lasts this long
+
+  private:
+    PiattaformaHeadless& p_;
+};
+
+class PiattaformaHeadless : public Piattaforma {
+  public:
+    struct Opzioni {
+        std::filesystem::path cartellaProgramma;
+        std::filesystem::path cartellaConfigurazione;
+        Dimensioni schermo{1280, 1024};
+        long oraDiInizioMs = 10L * 3600 * 1000;  // the virtual day starts at 10:00:00
+    };
+
+    explicit PiattaformaHeadless(Opzioni opzioni);
+
+    // --- Piattaforma ---
+    bool prossimoEvento(Evento& e) override;
+    void attendi(std::optional<double> finoAMs) override;
+    double adessoMs() const override { return adesso_; }
+    long msDallaMezzanotte() const override;
+    void timer(IdTimer id, double intervalloMs, bool attivo) override;
+    void apriMessaggio(const std::string& testo, const std::string& titolo) override;
+    const MisureTesto& misure() const override { return misure_; }
+    Dimensioni schermo() const override { return opzioni_.schermo; }
+    void mostraFinestra() override { finestraMostrata = true; }
+    std::filesystem::path cartellaProgramma() const override { return opzioni_.cartellaProgramma; }
+    std::filesystem::path cartellaConfigurazione() const override {
+        return opzioni_.cartellaConfigurazione;
+    }
+    LettoreEffetti& effetti() override { return effetti_; }
+    LettoreMusica& musica() override { return musica_; }
+
+    // --- The person ---
+    // Called whenever the game is about to wait; returns true when it queued something to do.
+    using Persona = std::function<bool()>;
+    void persona(Persona p) { persona_ = std::move(p); }
+
+    void accoda(Evento e) { coda_.push_back(std::move(e)); }
+    void clickCarta(int codice, int bottone = 1);  // press and release
+    void premiCarta(int codice, int bottone);
+    void rilasciaCarta(int codice, int bottone);
+    void clickMazzo();
+    void scegli(Voce voce, int indice = 0);
+    void apriMenu(Voce voce);
+    void clickLista(int indice);
+    void scriviNome(int indice, const std::string& testo);
+    void clickOK();
+    void clickPannello(Ctl ctl);
+    void premiTavolo();
+    void chiudiFinestra();
+    void rispondi(int risposta = 1);
+    // Lets virtual time pass, as if the person just watched.
+    void avanza(double ms);
+
+    bool messaggioAperto() const { return messaggioAperto_; }
+    // Every message box shown: its text and title. Boxes the person leaves open are answered OK
+    // when rispostaAutomatica is set.
+    std::vector<std::pair<std::string, std::string>> messaggi;
+    bool rispostaAutomatica = true;
+    bool finestraMostrata = false;
+
+    bool timerAttivo(IdTimer id) const { return timer_[static_cast<int>(id)].attivo; }
+    double intervallo(IdTimer id) const { return timer_[static_cast<int>(id)].intervallo; }
+    EffettiRegistrati& effettiRegistrati() { return effetti_; }
+    MusicaRegistrata& musicaRegistrata() { return musica_; }
+
+  private:
+    friend class MusicaRegistrata;
+    struct Timer {
+        bool attivo = false;
+        double intervallo = 0;
+        double prossimo = 0;
+    };
+    void scatta(int id);
+    void togliDallaCoda(IdTimer id);
+
+    Opzioni opzioni_;
+    MisureFisse misure_;
+    EffettiRegistrati effetti_;
+    MusicaRegistrata musica_;
+    std::deque<Evento> coda_;
+    std::array<Timer, kTimer> timer_{};
+    double adesso_ = 0;
+    std::optional<double> avanzaFino_;
+    bool messaggioAperto_ = false;
+    Persona persona_;
+};
+
+}  // namespace tressette

@@ -1,0 +1,69 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The person's card: a left click on a card of the hand plays it when it follows suit; a right
+// press holds a card up in front of its neighbours; on the card just led, a right click opens
+// the call list and a left click goes on without a call.
+#include "game/gioco.h"
+#include "table/hand_places.h"
+
+namespace tressette {
+
+namespace {
+constexpr int kSinistro = 1;
+constexpr int kDestro = 2;
+}  // namespace
+
+void Gioco::carta_MouseDown(int Index, int Button) {
+    f.visibile({Ctl::Text2}, false);
+    f.visibile({Ctl::Text4}, false);
+    if (Index < 1 || Index > kCarte) return;
+
+    if (Button == kDestro) {
+        s.Carta_Mostrata = static_cast<int16_t>(Index);
+        f.inPrimoPiano(carta(Index));
+        if (s.Primo_Di_Mano == 1 && Index == s.Carta_Scelta &&
+            f.c(carta(s.Carta_Scelta)).tag.empty()) {
+            const Controllo& c = f.c(carta(s.Carta_Scelta));
+            f.muovi({Ctl::List1}, c.left + s.Larg_Carta, c.top);
+            waitUntil([&] { return s.Pos_Lista == "2800" || s.Pos_Lista == "2500"; });
+        }
+        return;
+    }
+    if (Button != kSinistro) return;
+
+    if (Index == s.Carta_Scelta && f.c(carta(s.Carta_Scelta)).tag.empty()) {
+        const Controllo& lista = f.c(Ctl::List1);
+        f.muovi({Ctl::List1}, 2800, lista.top);
+        s.Pos_Lista = "2800";
+        return;
+    }
+    if (f.c(carta(Index)).tag != kInMano || s.Stato_Click == kClickBloccati) return;
+
+    const uint8_t semeGiocato = Seme(s.Tavolo[s.Primo_Di_Mano]);
+    bool haSeme = false;
+    for (int i = 1; i <= kCartePerMano; ++i) {
+        const uint8_t c = s.Mani[1][i];
+        if (c > kGiocata) continue;
+        if (c == Index) s.Posto_Scelto = static_cast<uint8_t>(i);
+        if (Seme(c) == semeGiocato) haSeme = true;
+    }
+    s.Ripeti_Scelta = 0;
+    if (s.Primo_Di_Mano == 1 || !haSeme || Seme(static_cast<uint8_t>(Index)) == semeGiocato) {
+        s.Carta_Scelta = static_cast<uint8_t>(Index);
+        suona(0);
+        f.tag(carta(Index), "");
+        s.Mani[1][s.Posto_Scelto] += kGiocata;
+    } else {
+        s.Ripeti_Scelta = static_cast<int16_t>(MsgBox("You have " + s.Nomi_Semi[semeGiocato]));
+    }
+}
+
+void Gioco::carta_MouseUp(int /*Index*/, int Button) {
+    if (Button != kDestro || s.Carta_Mostrata == 0) return;
+    // Left clicks count again afterwards only if they counted before the press.
+    const int16_t prima = s.Stato_Click;
+    OrdMieCarte(1);
+    s.Carta_Mostrata = 0;
+    s.Stato_Click = prima;
+}
+
+}  // namespace tressette

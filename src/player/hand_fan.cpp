@@ -1,0 +1,24 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Sorting a hand and laying the person's cards out as a fan along the bottom of the table.
+#include "game/gioco.h"
+#include "player/hand_sort.h"
+#include "table/hand_places.h"
+#include "table/timings.h"
+
+namespace tressette {
+
+void Gioco::OrdMieCarte(int Trn) {
+    s.Stato_Click = kClickBloccati;
+    if (s.Carta_Mostrata == 0) ordinoMano(s, Trn);
+    if (Trn != 1) return;
+    for (int i = 1; i <= kCartePerMano; ++i) {
+        const uint8_t c = s.Mani[1][i];
+        if (c == 0 || c > kGiocata) continue;
+        const Posizione q = postoInMano(s, 1, i);
+        f.inPrimoPiano(carta(c));
+        f.muovi(carta(c), q.x, q.y);
+    }
+    ritardo(tempi::kManoRiordinata);
+}
+
+}  // namespace tressette

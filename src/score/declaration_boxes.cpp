@@ -1,0 +1,48 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Announcing a seat's declarations in its box beside its hand, during the second trick.
+#include <algorithm>
+
+#include "game/gioco.h"
+#include "score/declarations.h"
+
+namespace tressette {
+
+namespace {
+constexpr double kMarginiBox = 4;
+}  // namespace
+
+void Gioco::dichiaro_accuso() {
+    const int posto = s.Turno;
+    const std::vector<std::string> righe = righeAccuso(s, posto);
+    if (righe.empty()) return;
+    const Rif box{Ctl::TxtAccuso, posto};
+    std::string testo;
+    for (const std::string& r : righe) testo += r;
+    f.testo(box, "");
+    // Each line takes one row of the box: the box wraps at the lines' width and is tall enough
+    // for every line, so that no declaration is hidden.
+    const Controllo& c = f.c(box);
+    const double w = c.width;
+    const double h =
+        std::max(c.height, righe.size() * p.misure().altezzaRiga(c.punti) + kMarginiBox);
+    double x = 0, y = 0;
+    switch (posto) {
+        case 1:
+            x = s.Centro_X - w / 2, y = 2 * s.Centro_Y - s.Alt_Carta - 24 - h;
+            break;
+        case 2:
+            x = 2 * s.Centro_X - s.Alt_Carta - 30 - w, y = s.Centro_Y - h / 2;
+            break;
+        case 3:
+            x = s.Centro_X - w / 2, y = s.Alt_Carta + 30;
+            break;
+        default:
+            x = s.Alt_Carta + 30, y = s.Centro_Y - h / 2;
+            break;
+    }
+    f.muovi(box, x, y, w, h);
+    f.visibile(box, true);
+    f.testo(box, testo);
+}
+
+}  // namespace tressette

@@ -1,0 +1,105 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The score sheet after every deal: the earlier deals of the match, the current deal broken down
+// into card points, last trick and declarations, the match totals, and the end of the match.
+#include <algorithm>
+
+#include "game/gioco.h"
+#include "score/trick_points.h"
+
+namespace tressette {
+
+namespace {
+constexpr Colore kPannello{192, 255, 192};
+constexpr Colore kBlu{0, 0, 255};
+constexpr Colore kRossoScuro{128, 0, 0};
+constexpr Colore kRosso{192, 0, 0};
+constexpr double kLarghezza = 570, kAltezza = 500;
+constexpr double kColonnaA = 75, kColonnaB = 350, kColonnaTitolo = 234;
+constexpr double kPuntiTesto = 10, kPuntiTitolo = 12, kPuntiFine = 16;
+constexpr double kFineX = 290, kFineY = 337.5;
+// The panel has room for this many earlier deals; a longer match shows its latest ones.
+constexpr int kSmazzatePrecedentiInVista = 16;
+
+// A number as written on the sheet: its digits after one space, the place of a sign.
+std::string numero(int n) {
+    return (n < 0 ? "" : " ") + std::to_string(n);
+}
+}  // namespace
+
+void Gioco::risultato() {
+    Superficie& sup = f.superficie();
+    const double a = s.Centro_X - kLarghezza / 2, b = s.Centro_Y - kAltezza / 2;
+
+    sup.rettangoloPieno(a, b, a + kLarghezza, b + kAltezza, kPannello);
+    sup.rettangolo(a, b, a + kLarghezza, b + kAltezza, kNero);
+    sup.rettangolo(a + 1, b + 1, a + kLarghezza - 1, b + kAltezza - 1, kRosso);
+
+    sup.coloreTesto(kBlu);
+    sup.dimensioneFont(kPuntiTesto);
+    sup.posizione(a + kColonnaA, b + 5);
+    sup.scrivi(s.Nomi_Giocatori[1] + "-" + s.Nomi_Giocatori[3], false);
+    sup.posizioneX(a + kColonnaB);
+    sup.scrivi(s.Nomi_Giocatori[2] + "-" + s.Nomi_Giocatori[4], true);
+
+    sup.coloreTesto(kRossoScuro);
+    sup.dimensioneFont(kPuntiTitolo);
+    sup.posizione(a + kColonnaTitolo, b + 5);
+    sup.scrivi("SCORES", true);
+    sup.linea(a + 1, b + 28, a + kLarghezza - 1, b + 28, kNero);
+
+    saldoSmazzata(s);
+
+    sup.dimensioneFont(kPuntiTesto);
+    for (int k = std::max(1, s.Smazzata - kSmazzatePrecedentiInVista); k < s.Smazzata; ++k) {
+        sup.coloreTesto(kRossoScuro);
+        sup.posizioneX(a + kColonnaTitolo);
+        sup.scrivi(numero(k) + "^ Game", true);
+        sup.coloreTesto(kRosso);
+        sup.posizioneX(a + kColonnaA);
+        sup.scrivi("Points = " + numero(puntiInteri(s.puntiCoppiaA(k))), false);
+        sup.posizioneX(a + kColonnaB);
+        sup.scrivi("Points = " + numero(puntiInteri(s.puntiCoppiaB(k))), true);
+    }
+    const bool ultimaA = coppia(s.Turno) == 1;
+    sup.posizioneX(a + kColonnaA);
+    sup.scrivi("Points = " + numero(puntiInteri(s.Punti_Carte[1])), false);
+    if (ultimaA) sup.scrivi("+1 ult.mano", false);
+    sup.scrivi("+" + numero(s.Punti_Accuso[1] + s.Punti_Accuso[3]) + " di accuso", false);
+    sup.posizioneX(a + kColonnaB);
+    sup.scrivi("Points = " + numero(puntiInteri(s.Punti_Carte[2])), false);
+    if (!ultimaA) sup.scrivi("+1 ult.mano", false);
+    sup.scrivi("+" + numero(s.Punti_Accuso[2] + s.Punti_Accuso[4]) + " di accuso", true);
+
+    const double y = sup.y();
+    sup.linea(a + 1, y, a + kLarghezza - 1, y, kRosso);
+    sup.coloreTesto(kNero);
+    sup.posizione(a + kColonnaA, y + 2);
+    sup.scrivi("Total   = " + numero(s.Totali[1]), false);
+    sup.posizioneX(a + kColonnaB);
+    sup.scrivi("Total   = " + numero(s.Totali[2]), true);
+
+    s.Stato_Click = kClickAccettati;
+    s.Continua_Richiesto = kFalso;
+    s.Nuova_Richiesta = kFalso;
+
+    Menu& m = f.menu();
+    const int meta = s.Mete[s.Punteggio_Scelto];
+    const bool finita = s.Totali[1] != s.Totali[2] && (s.Totali[1] >= meta || s.Totali[2] >= meta);
+    if (!finita) {
+        m.enabled(Voce::continue_, 0, true);
+        m.enabled(Voce::menu_replay, 0, true);
+        m.enabled(Voce::menu_NewGame, 0, false);
+        return;
+    }
+    sup.coloreTesto(kRossoScuro);
+    sup.dimensioneFont(kPuntiFine);
+    sup.posizione(kFineX, kFineY);
+    sup.scrivi("GAME OVER", true);
+    m.enabled(Voce::menu_NewGame, 0, true);
+    m.enabled(Voce::menu_call, 0, true);
+    m.enabled(Voce::menu_score, 0, true);
+    m.enabled(Voce::continue_, 0, false);
+    s.Totali[1] = s.Totali[2] = 0;
+}
+
+}  // namespace tressette

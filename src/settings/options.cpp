@@ -1,0 +1,72 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The options: each is a group of menu items with one check mark; choosing an item stores the
+// choice and saves the settings file at once.
+#include "game/gioco.h"
+#include "settings/settings_file.h"
+#include "table/timings.h"
+
+namespace tressette {
+
+void Gioco::Set_Read() {
+    try {
+        tressette::Set_Read(s, fileConfigurazione);
+    } catch (const ErroreConfigurazione& e) {
+        MsgBox(e.what());
+        throw FineProgramma{1};
+    }
+}
+
+void Gioco::Set_Write() {
+    try {
+        tressette::Set_Write(s, fileConfigurazione);
+    } catch (const ErroreConfigurazione& e) {
+        MsgBox(e.what());
+        throw FineProgramma{1};
+    }
+}
+
+namespace {
+void spostoSpunta(Menu& m, Voce voce, int da, int a, int scelta) {
+    for (int i = da; i <= a; ++i) m.checked(voce, i, false);
+    m.checked(voce, scelta, true);
+}
+}  // namespace
+
+void Gioco::velocità_gioco_Click(int Index) {
+    if (Index < 1 || Index > 3) return;
+    spostoSpunta(f.menu(), Voce::velocità_gioco, 1, 3, Index);
+    s.Ritardo_Base = static_cast<float>(Index * tempi::kRitardoPerVelocita);
+    s.Velocita = static_cast<uint8_t>(Index);
+    Set_Write();
+}
+
+void Gioco::menu_call_yes_Click(int Index) {
+    if (Index < 1 || Index > 2) return;
+    spostoSpunta(f.menu(), Voce::menu_call_yes, 1, 2, Index);
+    s.Chiamate_Tutti = static_cast<uint8_t>(Index);
+    Set_Write();
+}
+
+void Gioco::menu_punti_Click(int Index) {
+    if (Index < 0 || Index > 1) return;
+    s.Punteggio_Scelto = static_cast<uint8_t>(Index);
+    spostoSpunta(f.menu(), Voce::menu_punti, 0, 1, Index);
+    Set_Write();
+}
+
+void Gioco::menu_card_rustle_Click(int Index) {
+    if (Index < 0 || Index > 1) return;
+    f.visibile({Ctl::Text4}, false);
+    spostoSpunta(f.menu(), Voce::menu_card_rustle, 0, 1, Index);
+    s.Fruscio = static_cast<uint8_t>(Index);
+    Set_Write();
+}
+
+void Gioco::livello_Click(int Index) {
+    if (Index < kLivelloNormale || Index > kLivelloEsperto) return;
+    spostoSpunta(f.menu(), Voce::livello, kLivelloNormale, kLivelloEsperto, Index);
+    s.Livello = static_cast<uint8_t>(Index);
+    Set_Write();
+}
+
+}  // namespace tressette

@@ -1,0 +1,64 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Gathering a finished trick: after a pause the four cards slide one after the other onto the
+// winning card, then the winning card travels towards the winner's side of the table, shrinking
+// to nothing on the last stretch.
+#include <cmath>
+
+#include "game/gioco.h"
+#include "table/hand_places.h"
+#include "table/timings.h"
+
+namespace tressette {
+
+namespace {
+constexpr double kFuoriVista = 1500;
+constexpr double kQuartoDiGiro = 1.570796;
+}  // namespace
+
+void Gioco::scivola(Rif c, double x0, double y0, double x1, double y1, bool restringi) {
+    const double durata =
+        tempi::kScivolataUnita * tempi::kMsPerUnita / static_cast<double>(s.Ritardo_Base);
+    const double inizio = p.adessoMs();
+    for (int passo = 0; passo < tempi::kPassiScivolata; ++passo) {
+        runPendingEvents();
+        const double t = static_cast<double>(passo) / tempi::kPassiScivolata;
+        f.muovi(c, x0 + t * (x1 - x0), y0 + t * (y1 - y0));
+        if (restringi) {
+            f.immagine(carta(0), f.c(c).immagine);
+            f.larghezza(
+                c, (tempi::kPassiScivolata - (passo + 1)) * f.c(c).width / tempi::kPassiScivolata);
+        }
+        waitUntilTime(inizio + (passo + 1) * durata / tempi::kPassiScivolata);
+    }
+}
+
+void Gioco::muovo_carte_prese() {
+    f.inPrimoPiano({Ctl::Text2});
+    ritardo(tempi::kPresaSulTavolo);
+    waitUntil([&] { return !f.c(Ctl::Text2).visibile; });
+
+    const uint8_t vincente = s.Ultima_Presa[s.Turno];
+    f.inPrimoPiano(carta(vincente));
+    const Posizione raccolta = postoSulTavolo(s, s.Turno);
+    for (int i = 1; i <= kPosti; ++i) {
+        const Rif c = carta(s.Tavolo[i]);
+        scivola(c, f.c(c).left, f.c(c).top, raccolta.x, raccolta.y, false);
+        if (s.Tavolo[i] != vincente) f.muovi(c, kFuoriVista, kFuoriVista);
+    }
+    ritardo(tempi::kPresaRaccolta);
+
+    const Rif c = carta(vincente);
+    const double theta = s.Turno * kQuartoDiGiro;
+    const double L = s.Larg_Carta;
+    const double p1x = s.Centro_X - 2 * L * std::cos(theta),
+                 p1y = s.Centro_Y + 2 * L * std::sin(theta);
+    const double p2x = s.Centro_X - 3 * L * std::cos(theta),
+                 p2y = s.Centro_Y + 3 * L * std::sin(theta);
+    scivola(c, f.c(c).left, f.c(c).top, p1x, p1y, false);
+    scivola(c, p1x, p1y, p2x, p2y, true);
+    f.larghezza(c, s.Larg_Carta);
+    f.muovi(c, kFuoriVista, kFuoriVista);
+    f.immagine(c, f.c(carta(0)).immagine);
+}
+
+}  // namespace tressette

@@ -1,0 +1,16 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Repainting a computer seat's row of backs after it plays a card.
+#include "game/gioco.h"
+#include "table/hand_places.h"
+
+namespace tressette {
+
+void Gioco::cancella_dorsov() {
+    ridipingoDorsi(s, f.superficie(), 3);
+}
+
+void Gioco::cancella_dorsoo() {
+    ridipingoDorsi(s, f.superficie(), s.Turno == 4 ? 4 : 2);
+}
+
+}  // namespace tressette

@@ -1,0 +1,72 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// A played card's way to the table: a jump to a lift point beside its owner's hand, the call's
+// animation if the seat made one, then its place on the table. When the person leads one of the
+// first nine tricks, the card waits at the lift point for the person's call.
+#include "game/gioco.h"
+#include "table/hand_places.h"
+#include "table/timings.h"
+
+namespace tressette {
+
+namespace {
+const std::string kListaInAttesa = "2600";
+const std::string kChiamataScelta = "2500";
+const std::string kSenzaChiamata = "2800";
+}  // namespace
+
+void Gioco::muovo_carta_da_giocare() {
+    const Rif c = carta(s.Carta_Scelta);
+    f.inFondo(c);
+    const float L = s.Larg_Carta, H = s.Alt_Carta;
+    switch (s.Turno) {
+        case 1:
+            f.muovi(c, s.Centro_X + 2 * L, f.c(c).top - H - 3);
+            break;
+        case 2:
+            f.muovi(c, s.Centro_X + 1.8f * L, s.Centro_Y - H / 2);
+            suona(0);
+            cancella_dorsoo();
+            break;
+        case 3:
+            f.muovi(c, s.Centro_X - 3 * L, H + 28);
+            suona(0);
+            cancella_dorsov();
+            break;
+        case 4:
+            f.muovi(c, s.Centro_X - 2.8f * L, s.Centro_Y - H / 2);
+            suona(0);
+            cancella_dorsoo();
+            break;
+    }
+    if (s.Turno == 1 && s.Mano_Num < 10 && s.Primo_Di_Mano == 1) {
+        f.muovi({Ctl::List1}, 2600, f.c(Ctl::List1).top);
+        s.Pos_Lista = kListaInAttesa;
+        waitUntil([&] { return s.Pos_Lista == kSenzaChiamata || s.Pos_Lista == kChiamataScelta; });
+    }
+    const Posizione posto = postoSulTavolo(s, s.Turno);
+    switch (s.Segnale[s.Turno]) {
+        case kVolo:
+            liscio();
+            break;
+        case kBusso:
+            busso();
+            break;
+        case kStriscio:
+            striscio();
+            break;
+        default:
+            f.muovi(c, posto.x, posto.y);
+            return;
+    }
+    f.muovi(c, posto.x, posto.y);
+    ritardo(tempi::kDopoChiamata);
+}
+
+void Gioco::List1_Click(int indice) {
+    if (indice < 0 || indice > kStriscio) return;
+    s.Segnale[1] = static_cast<uint8_t>(indice);
+    f.muovi({Ctl::List1}, 2500, f.c(Ctl::List1).top);
+    s.Pos_Lista = kChiamataScelta;
+}
+
+}  // namespace tressette

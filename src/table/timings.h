@@ -1,0 +1,40 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// Every pause and animation timing of the game, in one place.
+//
+// A pause of the game is ritardo(tempo): tempo is in speed-scaled units, one unit lasting
+// 30500 / (speed x 10) ms: 3050 ms at "Bassa", 1525 ms at "Media", 1016 ms at "Alta".
+
+namespace tressette::tempi {
+
+constexpr double kMsPerUnita = 30500;       // ritardo: ms = tempo x 30500 / Ritardo_Base
+constexpr double kRitardoPerVelocita = 10;  // Ritardo_Base = speed x 10
+
+// Pauses, in ritardo units.
+constexpr double kInizioPartita = 2;       // the title stays before the first match
+constexpr double kCartaDistribuita = 0.2;  // after each card dealt
+constexpr double kPrimaDelMazzetto = 1;    // before a batch of ten cards
+constexpr double kFineDistribuzione = 2;   // after the deal
+constexpr double kManoRiordinata = 1;      // after the person's fan is laid out
+constexpr double kCartaCartaro = 1;        // the drawn cards stay in view
+constexpr double kTraGiocate = 1;          // between two plays
+constexpr double kDopoChiamata = 0.5;      // after a called card reaches the table
+constexpr double kFineChiamata = 1;        // after a call's animation
+constexpr double kBussoPausa = 0.25;       // between the two knocks of a busso
+constexpr double kPresaSulTavolo = 1;      // the four cards rest before being gathered
+constexpr double kPresaRaccolta = 1;       // the gathered trick rests before leaving
+
+// The call animations move the card every tick of their motion timers. The ticks come once a
+// display frame so that each call can be seen: a striscio lasts about half a second.
+constexpr double kTickMovimentoMs = 16;
+constexpr double kTickVoloLateraleMs = 16;  // the sideways volo of seats 2 and 4
+
+// Gathering a trick: every slide has this many steps, each letting events run, and lasts the
+// same time on any machine: about a quarter of a second at "Media".
+constexpr int kPassiScivolata = 600;
+constexpr double kScivolataUnita = 0.164;  // in ritardo units: 250 ms at "Media"
+
+// The clock's tick.
+constexpr double kOrologioMs = 1000;
+
+}  // namespace tressette::tempi
