@@ -50,6 +50,12 @@ void scelgo_carta_da_giocare(Stato& s, Casuale& caso) {
         }
     }
 
+    // A Memoria mark for a card the hand no longer holds can leave every picker without a slot;
+    // the seat then plays a legal card all the same.
+    if (s.Posto_Scelto == 0) {
+        contaRipiego();
+        s.Posto_Scelto = postoLegale(s);
+    }
     // Only a hand with no card left gets here without a slot.
     if (s.Posto_Scelto == 0) {
         s.Carta_Scelta = 0;

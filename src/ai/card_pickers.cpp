@@ -72,10 +72,7 @@ void ripiegoCasuale(Stato& s, Casuale& caso) {
         if (inMano(voce) && ValCarta(voce) >= kValMinimoLiscio) ammessi.aggiungi(n);
     }
     s.Posto_Scelto = estraiPosto(ammessi, caso);
-    if (s.Posto_Scelto == 0) {
-        const bool segue = s.Turno != s.Primo_Di_Mano;
-        s.Posto_Scelto = postoObbligato(s, segue ? Seme(s.Tavolo[s.Primo_Di_Mano]) : 0);
-    }
+    if (s.Posto_Scelto == 0) s.Posto_Scelto = postoLegale(s);
     s.Carta_Scelta = s.Mani[s.Turno][s.Posto_Scelto];
 }
 

@@ -26,6 +26,11 @@ uint8_t postoObbligato(const Stato& s, int seme) {
     return primo;
 }
 
+uint8_t postoLegale(const Stato& s) {
+    const bool segue = s.Turno != s.Primo_Di_Mano;
+    return postoObbligato(s, segue ? Seme(s.Tavolo[s.Primo_Di_Mano]) : 0);
+}
+
 uint64_t ripieghiUsati() {
     return ripieghi;
 }

@@ -76,7 +76,7 @@ Esito dueOnori(Stato& s) {
     return Esito::nessuno;
 }
 
-// A lone honour is led once the two stronger-or-other honours are both gone.
+// A lone honour is led once the other two honours of its suit have both been played.
 Esito unOnore(Stato& s) {
     const uint8_t seme = s.Seme_Esame;
     const bool gioca =
