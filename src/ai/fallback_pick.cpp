@@ -1,0 +1,42 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "ai/fallback_pick.h"
+
+#include "ai/hand_queries.h"
+
+namespace tressette {
+
+namespace {
+thread_local uint64_t ripieghi = 0;
+}  // namespace
+
+uint8_t estraiPosto(const PostiAmmessi& ammessi, Casuale& caso) {
+    if (ammessi.quanti == 0) return 0;
+    caso.reseed();
+    return ammessi.posti[static_cast<int>(caso.r() * ammessi.quanti)];
+}
+
+uint8_t postoObbligato(const Stato& s, int seme) {
+    uint8_t primo = 0;
+    for (int n = 1; n <= kCartePerMano; ++n) {
+        const uint8_t voce = s.Mani[s.Turno][n];
+        if (!inMano(voce)) continue;
+        if (Seme(voce) == seme) return static_cast<uint8_t>(n);
+        if (primo == 0) primo = static_cast<uint8_t>(n);
+    }
+    return primo;
+}
+
+uint8_t postoLegale(const Stato& s) {
+    const bool segue = s.Turno != s.Primo_Di_Mano;
+    return postoObbligato(s, segue ? Seme(s.Tavolo[s.Primo_Di_Mano]) : 0);
+}
+
+uint64_t ripieghiUsati() {
+    return ripieghi;
+}
+
+void contaRipiego() {
+    ++ripieghi;
+}
+
+}  // namespace tressette

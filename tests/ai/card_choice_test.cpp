@@ -1,0 +1,171 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "ai/card_choice.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "ai/fallback_pick.h"
+#include "ai/hand_queries.h"
+#include "ai_fixture.h"
+
+namespace tressette {
+namespace {
+
+using namespace prova;
+
+TEST(SceltaCarta, RegistraLaCartaGiocata) {
+    // Following a Bastoni lead with the 7 of Bastoni, the seat's only one, in slot 4.
+    Posizione p;
+    p.mano(3, {den(4), cop(9), spa(5), bas(7), den(10)}).turno(3, 2, {0, bas(4), 0, 0});
+    CasoContato cc;
+    scelgo_carta_da_giocare(p.s, cc.caso);
+    EXPECT_EQ(p.s.Carta_Scelta, 27);
+    EXPECT_EQ(p.s.Posto_Scelto, 4);
+    EXPECT_EQ(p.s.Mani[3][4], 127);
+    EXPECT_EQ(p.s.Memoria[3][3][7], ' ');
+    EXPECT_EQ(p.s.Segnale[3], kVolo);
+    // The queries now see the card as gone.
+    EXPECT_EQ(Quante(p.s, 3), 0);
+    EXPECT_EQ(Trovo_Carta(p.s, 7, 3), 0);
+    EXPECT_EQ(Carta_Uscita(p.s, 7, 3), kVero);
+    // The rest of the hand is untouched.
+    EXPECT_EQ(p.s.Mani[3][1], den(4));
+    EXPECT_EQ(p.s.Memoria[3][1][4], kSegnoTenuta);
+}
+
+TEST(SceltaCarta, SceltaDiUnaMinoreRegistrataComeLeAltre) {
+    // Void in Coppe: Scelgo_una_minore picks the 5 of Denari, whose entry then gains 100.
+    Posizione p;
+    p.mano(2, {spa(2), den(5), bas(1)}).turno(2, 1, {cop(6), 0, 0, 0});
+    CasoContato cc;
+    scelgo_carta_da_giocare(p.s, cc.caso);
+    EXPECT_EQ(p.s.Carta_Scelta, den(5));
+    EXPECT_EQ(p.s.Posto_Scelto, 2);
+    EXPECT_EQ(p.s.Mani[2][2], den(5) + kGiocata);
+    EXPECT_EQ(p.s.Memoria[2][1][5], ' ');
+}
+
+struct CasoUltimaCarta {
+    const char* nome;
+    int primo;
+    std::array<uint8_t, 4> tavolo;
+};
+
+class UltimaCarta : public ::testing::TestWithParam<CasoUltimaCarta> {};
+
+TEST_P(UltimaCarta, SiGiocaQuella) {
+    const auto& c = GetParam();
+    Posizione p;
+    p.mano(4, {spa(3)})
+        .giocate(4, {den(1), den(2), cop(4), cop(5), bas(6), bas(7), bas(8), bas(9), bas(10)})
+        .turno(4, c.primo, {c.tavolo[0], c.tavolo[1], c.tavolo[2], c.tavolo[3]});
+    CasoContato cc;
+    const uint64_t ripieghi = ripieghiUsati();
+    scelgo_carta_da_giocare(p.s, cc.caso);
+    EXPECT_EQ(p.s.Carta_Scelta, spa(3));
+    EXPECT_EQ(p.s.Posto_Scelto, 1);
+    EXPECT_EQ(p.s.Mani[4][1], spa(3) + kGiocata);
+    EXPECT_EQ(ripieghiUsati(), ripieghi);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Posizioni, UltimaCarta,
+    ::testing::Values(CasoUltimaCarta{"Apre", 4, {cop(9), cop(3), den(7), spa(6)}},
+                      CasoUltimaCarta{"SegueIlSeme", 1, {spa(8), spa(9), spa(10), spa(1)}},
+                      CasoUltimaCarta{"NonHaIlSeme", 3, {cop(9), den(7), den(6), den(3)}}),
+    [](const auto& info) { return std::string(info.param.nome); });
+
+// States out of step: Memoria shows cards the hand does not hold, or misses cards it does.
+// The strategies find no slot and the fallback must still play a card of the hand.
+struct CasoRipiego {
+    const char* nome;
+    int primo;
+    std::array<uint8_t, 4> tavolo;
+    std::vector<uint8_t> mano;     // seat 2's hand, as Mani holds it
+    std::vector<uint8_t> segni;    // what Memoria shows instead
+    std::vector<uint8_t> ammesse;  // cards the fallback may play
+};
+
+class Ripiego : public ::testing::TestWithParam<CasoRipiego> {};
+
+TEST_P(Ripiego, GiocaUnaCartaDellaMano) {
+    const auto& c = GetParam();
+    for (uint32_t seme = 0; seme < 8; ++seme) {
+        Posizione p;
+        p.mano(2, c.mano).turno(2, c.primo, {c.tavolo[0], c.tavolo[1], c.tavolo[2], c.tavolo[3]});
+        p.s.Memoria[2] = {};
+        for (uint8_t segno : c.segni) p.s.Memoria[2][Seme(segno)][ValCarta(segno)] = kSegnoTenuta;
+        Casuale caso(semiInSequenza(seme * 31));
+        const uint64_t ripieghi = ripieghiUsati();
+
+        scelgo_carta_da_giocare(p.s, caso);
+
+        EXPECT_GT(ripieghiUsati(), ripieghi);
+        ASSERT_NE(p.s.Posto_Scelto, 0);
+        EXPECT_NE(std::find(c.ammesse.begin(), c.ammesse.end(), p.s.Carta_Scelta), c.ammesse.end())
+            << "card " << int(p.s.Carta_Scelta);
+        EXPECT_EQ(p.s.Mani[2][p.s.Posto_Scelto], p.s.Carta_Scelta + kGiocata);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    StatiIncoerenti, Ripiego,
+    ::testing::Values(
+        // Memoria shows a 5 of Coppe that is gone: draw among the Coppe of value 4 or more.
+        CasoRipiego{"SemeDiUscita",
+                    1,
+                    {cop(9), 0, 0, 0},
+                    {den(4), cop(2), cop(7), cop(6), spa(1)},
+                    {cop(5)},
+                    {cop(7), cop(6)}},
+        // All Coppe shown are honours, so honours of Coppe qualify too.
+        CasoRipiego{"SoloOnoriAmmessi",
+                    1,
+                    {cop(9), 0, 0, 0},
+                    {den(4), cop(2), cop(1)},
+                    {cop(3)},
+                    {cop(2), cop(1)}},
+        // Only honours of Coppe in hand while Memoria shows a plain card: nothing qualifies,
+        // the lowest Coppe slot.
+        CasoRipiego{"NessunaAmmessaSegue",
+                    1,
+                    {cop(9), 0, 0, 0},
+                    {den(4), cop(2), cop(3)},
+                    {cop(5)},
+                    {cop(2)}},
+        // No Coppe in hand at all: the lowest unplayed slot.
+        CasoRipiego{
+            "NessunaAmmessaVuoto", 1, {cop(9), 0, 0, 0}, {den(4), spa(2)}, {cop(5)}, {den(4)}},
+        // Leading the first trick, Memoria shows a card no longer held: the pickers find no
+        // slot twice, and the lowest unplayed slot is led.
+        CasoRipiego{"AperturaSegnoStantio", 2, {0, 0, 0, 0}, {bas(7), den(2)}, {cop(5)}, {bas(7)}}),
+    [](const auto& info) { return std::string(info.param.nome); });
+
+TEST(Ripiego, RisemeUnaVoltaPerEstrazione) {
+    Posizione p;
+    p.mano(2, {den(4), cop(7), cop(6)}).turno(2, 1, {cop(9), 0, 0, 0});
+    p.s.Memoria[2] = {};
+    p.s.Memoria[2][2][5] = kSegnoTenuta;
+    CasoContato cc;
+    const int prima = cc.semi;
+    scelgo_carta_da_giocare(p.s, cc.caso);
+    EXPECT_EQ(cc.semi, prima + 1);
+    EXPECT_EQ(p.s.Seme_Esame, 2);
+}
+
+TEST(Ripiego, ManoVuotaNonGiocaNulla) {
+    Posizione p;
+    p.mano(2, {}).giocate(2, {den(4), cop(7)}).turno(2, 1, {cop(9), 0, 0, 0});
+    const auto mani = p.s.Mani;
+    CasoContato cc;
+    scelgo_carta_da_giocare(p.s, cc.caso);
+    EXPECT_EQ(p.s.Carta_Scelta, 0);
+    EXPECT_EQ(p.s.Posto_Scelto, 0);
+    EXPECT_EQ(p.s.Mani, mani);
+}
+
+}  // namespace
+}  // namespace tressette
