@@ -13,6 +13,11 @@ Casuale::FonteSeme semiDalTempo(Piattaforma& p) {
 Gioco::Gioco(Finestra& finestra, Piattaforma& piattaforma, std::optional<Casuale::FonteSeme> semi)
     : f(finestra), p(piattaforma), casuale(semi ? std::move(*semi) : semiDalTempo(piattaforma)) {}
 
+Osservatore& Gioco::oss() {
+    static Osservatore nessuno;
+    return osservatore ? *osservatore : nessuno;
+}
+
 void Gioco::runPendingEvents() {
     Evento e;
     while (p.prossimoEvento(e)) gestisci(e);

@@ -50,6 +50,7 @@ void costruisciMemoria(Stato& s) {
     for (int posto = 1; posto <= kPosti; ++posto) {
         for (int n = 1; n <= kCartePerMano; ++n) {
             const uint8_t c = s.Mani[posto][n];
+            if (c == 0 || c > kGiocata) continue;  // only the cards held
             s.Memoria[posto][Seme(c)][ValCarta(c)] = kSegnoTenuta;
         }
     }

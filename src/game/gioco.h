@@ -25,6 +25,19 @@ struct FineProgramma {
     int codice = 0;
 };
 
+// Watches the game for the simulator and the tests: called at the moments that make up a match.
+// The game calls it and nothing else; the default does nothing.
+class Osservatore {
+  public:
+    virtual ~Osservatore() = default;
+    virtual void partitaIniziata(const Stato&) {}
+    virtual void smazzataDistribuita(const Stato&) {}  // the hands are dealt, the tricks start
+    virtual void cartaGiocata(const Stato&) {}         // Carta_Scelta is on its way to the table
+    virtual void presaChiusa(const Stato&) {}          // after the winner and the points are known
+    virtual void smazzataSaldata(const Stato&) {}      // after the deal-end settlement
+    virtual void partitaFinita(const Stato&) {}        // GAME OVER
+};
+
 class Gioco {
   public:
     // Without a seed source the generator is seeded from the time of day.
@@ -126,12 +139,15 @@ class Gioco {
 
     static inline const std::string kTitolo = "Tressette";
 
+    Osservatore* osservatore = nullptr;
+
     // Where the settings file is read and written.
     std::filesystem::path fileConfigurazione;
     // The music pieces found at start-up, by menu index 1..n.
     std::vector<std::filesystem::path> brani;
 
   private:
+    Osservatore& oss();
     void scivola(Rif carta, double x0, double y0, double x1, double y1, bool restringi);
     void unaGiocata(bool persona);
     void chiudoPresa();

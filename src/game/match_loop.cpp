@@ -18,6 +18,7 @@ void Gioco::Main() {
     m.enabled(Voce::personalize_players, 0, true);
 
     bool nuovaPartita = true;
+    oss().partitaIniziata(s);
     for (;;) {
         if (nuovaPartita) {
             gioco_imposta();
@@ -40,6 +41,7 @@ void Gioco::Main() {
         m.checked(Voce::menu_replay, 0, false);
         daicarte();
         costruisciMemoria(s);
+        oss().smazzataDistribuita(s);
         gioco();
         risultato();
         m.enabled(Voce::menu_NewGame, 0, true);
@@ -60,6 +62,7 @@ void Gioco::Main() {
         } else {
             Azzera(s);
             nuovaPartita = true;
+            oss().partitaIniziata(s);
         }
     }
 }

@@ -25,6 +25,7 @@ void Gioco::chiudoPresa() {
     s.Mano_Num += 1;
     DETERMINO_TURNO(s);
     attribuisco_punteggio(s);
+    oss().presaChiusa(s);
     muovo_carte_prese();
     s.Segnale = {};
     if (s.Carte_Giocate == kCarte) f.superficie().cancella();
@@ -64,6 +65,7 @@ void Gioco::gioco() {
             } while (true);
             s.Stato_Click = kClickBloccati;
             s.Tavolo[1] = s.Carta_Scelta;
+            oss().cartaGiocata(s);
             muovo_carta_da_giocare();
             if (s.Carte_Giocate % kPosti == 0) {
                 chiudoPresa();
@@ -79,6 +81,7 @@ void Gioco::gioco() {
             if (secondaMano(s.Carte_Giocate)) dichiaro_accuso();
             scelgo_carta_da_giocare(s, casuale);
             s.Tavolo[s.Turno] = s.Carta_Scelta;
+            oss().cartaGiocata(s);
             muovo_carta_da_giocare();
             if (s.Carte_Giocate % kPosti == 0) {
                 chiudoPresa();

@@ -48,6 +48,7 @@ void Gioco::risultato() {
     sup.linea(a + 1, b + 28, a + kLarghezza - 1, b + 28, kNero);
 
     saldoSmazzata(s);
+    oss().smazzataSaldata(s);
 
     sup.dimensioneFont(kPuntiTesto);
     for (int k = std::max(1, s.Smazzata - kSmazzatePrecedentiInVista); k < s.Smazzata; ++k) {
@@ -99,6 +100,7 @@ void Gioco::risultato() {
     m.enabled(Voce::menu_call, 0, true);
     m.enabled(Voce::menu_score, 0, true);
     m.enabled(Voce::continue_, 0, false);
+    oss().partitaFinita(s);
     s.Totali[1] = s.Totali[2] = 0;
 }
 

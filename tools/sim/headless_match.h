@@ -1,0 +1,47 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// The whole program on the headless platform: a program folder of its own (settings file,
+// sounds, music), the window model, the game, run from start-up until it ends.
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "game/gioco.h"
+#include "platform/headless/headless_platform.h"
+
+namespace tressette {
+
+struct ImpostazioniPartita {
+    // The settings file's text; empty for the standard one.
+    std::string configurazione;
+    std::optional<uint32_t> seme = 1;  // seeds the shuffles; none: the time of day
+    bool effetti = true;               // a sounds/complessivo.wav in the program's folder
+    std::vector<std::string> brani;    // music/<name>.mid files
+    Dimensioni schermo{1280, 1024};
+    // Where the program's folder is made; empty for the system's temporary folder.
+    std::filesystem::path radice;
+};
+
+// The standard settings: speed 2, names Tu, Bruno, Carla, Dario, effects on, no music, calls by
+// every seat, match to 21, no stored deck.
+std::string configurazioneStandard();
+
+class PartitaHeadless {
+  public:
+    explicit PartitaHeadless(const ImpostazioniPartita& impostazioni = {});
+    ~PartitaHeadless();
+    PartitaHeadless(const PartitaHeadless&) = delete;
+    PartitaHeadless& operator=(const PartitaHeadless&) = delete;
+
+    // Runs the program until it ends; returns its exit code.
+    int esegui();
+
+    std::filesystem::path cartella;
+    PiattaformaHeadless p;
+    Finestra f;
+    Gioco g;
+};
+
+}  // namespace tressette
