@@ -1,0 +1,101 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+"""Where the pips of the 2..7 of each suit go, on the 96 x 153 card."""
+
+import math
+
+CX, CY = 48.0, 76.5
+
+# Denari and Coppe: (x, y) of each pip and the pip size (coin radius; a cup is 2.6 times as high).
+ROUND = {
+    2: (17.0, [(48, 41), (48, 112)]),
+    3: (14.5, [(30, 37), (48, 76.5), (66, 116)]),
+    4: (14.5, [(29, 44), (67, 44), (29, 109), (67, 109)]),
+    5: (13.5, [(28, 39), (68, 39), (48, 76.5), (28, 114), (68, 114)]),
+    6: (12.5, [(29, 35), (67, 35), (29, 76.5), (67, 76.5), (29, 118), (67, 118)]),
+    7: (12.0, [(28, 31), (68, 31), (48, 53.5), (28, 76.5), (68, 76.5), (28, 122), (68, 122)]),
+}
+
+
+# The box the long pips (clubs, swords) keep inside: clear of the corner indexes.
+LONG_BOX = (22.0, 14.0, 74.0, 139.0)
+
+
+def _clip(px, py, dx, dy, box):
+    """The stretch [t0, t1] of the line (px, py) + t (dx, dy) inside box."""
+    t0, t1 = -1e9, 1e9
+    for p, d, lo, hi in ((px, dx, box[0], box[2]), (py, dy, box[1], box[3])):
+        if abs(d) < 1e-9:
+            continue
+        a, b = (lo - p) / d, (hi - p) / d
+        t0, t1 = max(t0, min(a, b)), min(t1, max(a, b))
+    return t0, t1
+
+
+def lattice(pairs, angle, spacing, middle, box=LONG_BOX, shorten=0.0):
+    """Long pips as a trellis: pairs parallel items leaning right and as many leaning left,
+    spacing apart, each as long as the box allows; with middle, one upright in the centre.
+    Items are (x, y, angle, length, upside down): every other parallel one is upside down, so
+    that the hilts of the swords alternate between the two ends."""
+    a = math.radians(angle)
+    items = []
+    for i in range(pairs):
+        off = (i - (pairs - 1) / 2) * spacing / math.cos(a)
+        for sign in (1, -1):
+            px = CX + off
+            dx, dy = math.sin(sign * a), -math.cos(sign * a)
+            t0, t1 = _clip(px, CY, dx, dy, box)
+            t = (t0 + t1) / 2
+            items.append((px + dx * t, CY + dy * t, sign * angle, t1 - t0 - shorten, i % 2 == 1))
+    if middle:
+        items.append((CX, CY, 0.0, box[3] - box[1] - shorten + 2, False))
+    return items
+
+
+# Bastoni: crossed clubs, head up; odd counts add one upright in the middle.
+CLUBS = {n: lattice(n // 2, 22 if n < 4 else 24, {2: 0, 3: 0, 4: 22, 5: 22, 6: 17, 7: 17}[n],
+                    n % 2 == 1, shorten=2)
+         for n in range(2, 8)}
+
+
+
+def _mandorla(bulge, hilt, top, bottom, flipped):
+    """Two curved swords crossing near both ends into a pointed oval bulge wide each side of the
+    centre line: hilts near the bottom (near the top when flipped), hilt apart from the centre.
+    Each sword is its cubic curve (crossguard, two controls, point)."""
+    y0, y1 = (bottom, top) if not flipped else (top, bottom)
+    k = 1.33 * bulge + 0.25 * hilt  # control offset giving the wanted bulge
+    swords = []
+    for side in (1, -1):
+        swords.append(((CX + side * hilt, y0),
+                       (CX - side * k, y0 + (y1 - y0) * 0.28),
+                       (CX - side * k, y0 + (y1 - y0) * 0.78),
+                       (CX + side * hilt * 0.4, y1)))
+    return swords
+
+
+def _upright(top=14.0, bottom=122.0):
+    return [((CX, bottom), (CX, bottom - 30), (CX, top + 30), (CX, top))]
+
+
+# Spade: curved swords crossing into pointed ovals, nested, the hilts of every other oval at the
+# top; odd counts add a straight sword in the middle.
+SWORDS = {
+    2: _mandorla(24, 10, 16, 122, False),
+    3: _mandorla(24, 10, 16, 122, False) + _upright(),
+    4: _mandorla(28, 12, 16, 122, False) + _mandorla(14, 8, 31, 137, True),
+    5: _mandorla(28, 12, 16, 122, False) + _mandorla(14, 8, 31, 137, True) + _upright(),
+    6: _mandorla(31, 15, 16, 122, False) + _mandorla(20, 10, 31, 137, True)
+    + _mandorla(9, 5, 26, 108, False),
+    7: _mandorla(31, 15, 16, 122, False) + _mandorla(20, 10, 31, 137, True)
+    + _mandorla(9, 5, 26, 108, False) + _upright(),
+}
+
+
+def hilt_at(x, y, angle, length, flipped, grip):
+    """Where the crossguard of a sword length long overall, grip of it below the guard, lies when
+    the sword is centred on (x, y) and turned by angle (clockwise, degrees), point up, or point
+    down when flipped; and the sword's turn."""
+    turn = angle + (180 if flipped else 0)
+    a = math.radians(turn)
+    r = length / 2 - grip
+    return x - math.sin(a) * r, y + math.cos(a) * r, turn
