@@ -73,27 +73,24 @@ def coppe():
 
 
 def bastoni():
-    parts = [
-        group(suits.club(118, seed=1, width=19, leaves=True), transform=place(CX, CY + 2, angle=14)),
-    ]
-    # leafy sprigs sprouting from the club
-    for (x, y, a, l) in ((CX - 9, CY - 18, -60, 16), (CX + 4, CY + 20, 60, 14),
-                         (CX - 16, CY + 34, -70, 12), (CX + 14, CY - 38, 40, 13)):
-        parts.insert(0, el("path", d=O.leaf_path((x, y), a, l, l * 0.45) + " "
-                           + O.leaf_path((x, y), a + 30 * (1 if a > 0 else -1), l * 0.75, l * 0.35),
-                           fill=P.GREEN_LIGHT, stroke=P.GREEN_DARK, stroke_width="0.5"))
-    parts.append(O.ribbon(CX - 3, CY + 32, 18, 4.5))
-    return group(parts)
+    club = suits.club(124, seed=1, width=20, leaves=True, leaf_every_stub=True)
+    return group([
+        O.laurel((CX - 2, CY + 58), (CX - 40, CY + 44), (CX - 38, CY - 4), (CX - 22, CY - 30),
+                 leaves=6, size=7),
+        O.laurel((CX + 2, CY + 58), (CX + 40, CY + 44), (CX + 38, CY - 4), (CX + 22, CY - 30),
+                 leaves=6, size=7),
+        group(club, transform=place(CX, CY + 2, angle=12)),
+    ])
 
 
 def spade():
     return group([
-        O.laurel((CX - 3, CY + 40), (CX - 36, CY + 30), (CX - 34, CY - 14), (CX - 14, CY - 34),
+        O.laurel((CX - 3, CY + 42), (CX - 38, CY + 30), (CX - 36, CY - 14), (CX - 16, CY - 36),
                  leaves=6, size=7),
-        O.laurel((CX + 3, CY + 40), (CX + 36, CY + 30), (CX + 34, CY - 14), (CX + 14, CY - 34),
+        O.laurel((CX + 3, CY + 42), (CX + 38, CY + 30), (CX + 36, CY - 14), (CX + 16, CY - 36),
                  leaves=6, size=7),
-        suits.sword_along((CX, CY + 42), (CX + 3, CY + 10), (CX + 4, CY - 30), (CX - 1, CY - 64),
-                          blade=9),
+        suits.sword_along((CX, CY + 31), (CX + 3, CY + 0), (CX + 4, CY - 36), (CX - 1, CY - 66),
+                          blade=8.5),
     ])
 
 

@@ -11,7 +11,7 @@ from svg import document, el, group, place
 
 WIDTH, HEIGHT = 96.0, 153.0
 CORNER_R = 5.0
-INDEX_X, INDEX_Y, INDEX_SCALE, SIGN_SIZE = 3.2, 4.0, 1.3, 13.0
+INDEX_X, INDEX_Y, INDEX_SCALE, SIGN_SIZE = 3.0, 3.8, 1.45, 15.0
 
 
 def suit_value(code):
@@ -26,9 +26,9 @@ def card_stock(width=WIDTH, height=HEIGHT):
 def pips(suit, value, prefix):
     """The picture of a 2..7: defs and body."""
     if suit in (1, 2):
-        size, spots = layouts.ROUND[value]
+        size, spots = (layouts.ROUND if suit == 1 else layouts.CUPS)[value]
         pip = suits.coin(10) if suit == 1 else suits.cup(40)
-        s = size / 10 if suit == 1 else size * 2.6 / 40
+        s = size / 10 if suit == 1 else size * layouts.CUP_HEIGHT / 40
         body = "".join(el("use", href=f"#{prefix}pip", transform=place(x, y, s=s)) for x, y in spots)
         return group(pip, id=prefix + "pip"), body
     if suit == 3:

@@ -27,7 +27,7 @@ STROKES = {
 }
 
 
-def glyph(value, colour, pen=2.1):
+def glyph(value, colour, pen=2.2):
     """Strokes of one index character in its 8 x 13 box."""
     return "".join(el("path", d=d, fill="none", stroke=colour, stroke_width=pen,
                       stroke_linecap="round", stroke_linejoin="round") for d in STROKES[value])

@@ -5,15 +5,21 @@ import math
 
 CX, CY = 48.0, 76.5
 
-# Denari and Coppe: (x, y) of each pip and the pip size (coin radius; a cup is 2.6 times as high).
+# Denari and Coppe: (x, y) of each pip and the pip size (coin radius; a cup is CUP_HEIGHT times
+# as high). The top-left pips keep clear of the corner index (x < 17, y < 40).
 ROUND = {
     2: (17.0, [(48, 41), (48, 112)]),
-    3: (14.5, [(30, 37), (48, 76.5), (66, 116)]),
-    4: (14.5, [(29, 44), (67, 44), (29, 109), (67, 109)]),
-    5: (13.5, [(28, 39), (68, 39), (48, 76.5), (28, 114), (68, 114)]),
-    6: (12.5, [(29, 35), (67, 35), (29, 76.5), (67, 76.5), (29, 118), (67, 118)]),
-    7: (12.0, [(28, 31), (68, 31), (48, 53.5), (28, 76.5), (68, 76.5), (28, 122), (68, 122)]),
+    3: (14.0, [(32, 38), (48, 76.5), (64, 115)]),
+    4: (14.0, [(30, 46), (66, 46), (30, 108), (66, 108)]),
+    5: (13.0, [(30, 42), (66, 42), (48, 76.5), (30, 111), (66, 111)]),
+    6: (12.0, [(31, 38), (65, 38), (31, 76.5), (65, 76.5), (31, 115), (65, 115)]),
+    7: (11.5, [(31, 36), (65, 36), (48, 56.3), (31, 76.5), (65, 76.5), (31, 117), (65, 117)]),
 }
+CUP_HEIGHT = 2.6
+# The cups stand in a pyramid on the 3, and a little smaller on the crowded 7.
+CUPS = dict(ROUND)
+CUPS[3] = (14.5, [(48, 40), (30, 109), (66, 109)])
+CUPS[7] = (10.8, ROUND[7][1])
 
 
 # The box the long pips (clubs, swords) keep inside: clear of the corner indexes.

@@ -29,7 +29,7 @@ def word_strokes(text, x=0.0, y=0.0, size=1.0):
     for ch in text:
         advance, strokes = LETTERS[ch]
         for s in strokes:
-            pts = catmull([(cx + px * size, y + py * size) for px, py in s], 8)
+            pts = catmull([(cx + px * size, y + py * size) for px, py in s], 6)
             out.append((pts, nib(pts, THIN * size, THICK * size, NIB_ANGLE)))
         cx += (advance + SPACING) * size
     return out, cx - x - SPACING * size
@@ -38,9 +38,9 @@ def word_strokes(text, x=0.0, y=0.0, size=1.0):
 def swash(x0, x1, y, size=1.0):
     """A pen flourish under a word, from x0 to x1 just below the baseline y."""
     w = x1 - x0
-    pts = catmull([(x0, y + 4 * size), (x0 + w * 0.3, y + 9 * size), (x0 + w * 0.7, y + 7 * size),
-                   (x1, y + 2 * size), (x1 + 5 * size, y - 3 * size)], 10)
-    return pts, nib(pts, THIN * size * 0.8, THICK * size * 0.6, NIB_ANGLE)
+    pts = catmull([(x0, y + 5 * size), (x0 + w * 0.35, y + 9 * size), (x0 + w * 0.75, y + 7 * size),
+                   (x1, y + 3 * size), (x1 + 8 * size, y + 4 * size)], 10)
+    return pts, nib(pts, THIN * size * 0.7, THICK * size * 0.45, NIB_ANGLE)
 
 
 def word_path(strokes, grow=0.0):

@@ -15,6 +15,7 @@ sys.dont_write_bytecode = True  # keep the source folder clean
 import backs  # noqa: E402
 import cards  # noqa: E402
 import icon  # noqa: E402
+import svg  # noqa: E402
 import title  # noqa: E402
 
 HERE = os.path.dirname(os.path.abspath(__file__))
@@ -29,7 +30,8 @@ def main():
         files[f"c{code:02d}.svg"] = cards.face(code)
     files["back_upright.svg"] = backs.upright()
     files["back_sideways.svg"] = backs.sideways()
-    files["title.svg"] = title.title()
+    with svg.coarse():
+        files["title.svg"] = title.title()
     files["icon.svg"] = icon.icon()
     for name, text in files.items():
         with open(os.path.join(out, name), "w", encoding="utf-8") as f:

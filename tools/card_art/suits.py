@@ -124,7 +124,7 @@ def cup(h=40.0):
 
 
 # ---------------------------------------------------------------- Bastoni
-def club(length=60.0, seed=0, width=8.5, leaves=True):
+def club(length=60.0, seed=0, width=8.5, leaves=True, leaf_every_stub=False):
     """A knobbly wooden club standing upright round the origin, head up and width wide there,
     with cut branch stubs and a green band on the grip. seed varies the knots."""
     L = length
@@ -154,7 +154,7 @@ def club(length=60.0, seed=0, width=8.5, leaves=True):
         tip = (side * (w + width * 0.55), y - width * 0.45)
         stubs.append(taper([(side * w * 0.5, y + width * 0.12), tip], [width * 0.34, width * 0.28]))
         stubs.append(circle_path(tip, width * 0.14, 8))
-        if leaves and k == 2:
+        if leaves and (k == 2 or leaf_every_stub):
             leaf.append(_leaf(tip, side * 55 - 15, width * 1.1, width * 0.5))
     parts = [el("path", d=" ".join(stubs), fill=P.WOOD, **ink)]
     if leaf:
@@ -263,17 +263,18 @@ def small_sign(suit):
         return group([el("path", d=foot, fill=P.GOLD, **_ink(w * 0.8)),
                       el("path", d=bowl, fill=P.RED, **_ink(w))])
     if suit == 3:
-        body = taper([(0, 0.5), (0, -0.5)], [0.2, 0.38], round_ends=True)
-        return group([el("path", d=body, fill=P.WOOD, **_ink(w)),
-                      el("path", d=_leaf((0.14, -0.05), 55, 0.34, 0.18), fill=P.GREEN,
-                         **_ink(w * 0.6))],
-                     transform="rotate(25)")
-    blade = taper(cubic((0, 0.16), (0.02, -0.1), (0.05, -0.3), (-0.02, -0.58), 10),
-                  [0.22 * (1 - (i / 10) ** 2) for i in range(11)])
+        body = taper([(0, 0.52), (0, -0.5)], [0.24, 0.44], round_ends=True)
+        stub = taper([(0.1, -0.02), (0.3, -0.2)], [0.14, 0.11], round_ends=True)
+        return group([el("path", d=stub, fill=P.WOOD, **_ink(w * 0.8)),
+                      el("path", d=body, fill=P.WOOD, **_ink(w)),
+                      el("path", d="M-0.12,0.22 L0.12,0.16", stroke=P.GREEN, stroke_width="0.14")],
+                     transform="rotate(28)")
+    blade = taper(cubic((0, 0.14), (0.02, -0.12), (0.05, -0.32), (-0.02, -0.6), 10),
+                  [0.26 * (1 - (i / 10) ** 2) for i in range(11)])
     return group([el("path", d=blade, fill=P.BLUE_LIGHT, stroke=P.BLUE_DARK, stroke_width=num(w)),
-                  el("path", d="M-0.26,0.2 L0.26,0.2", stroke=P.GOLD_DARK, stroke_width="0.13",
+                  el("path", d="M-0.28,0.18 L0.28,0.18", stroke=P.GOLD_DARK, stroke_width="0.15",
                      stroke_linecap="round"),
-                  el("path", d="M0,0.24 L0,0.42", stroke=P.RED_DARK, stroke_width="0.12",
+                  el("path", d="M0,0.22 L0,0.42", stroke=P.RED_DARK, stroke_width="0.14",
                      stroke_linecap="round"),
-                  el("circle", cy="0.48", r="0.07", fill=P.GOLD_DARK)],
+                  el("circle", cy="0.48", r="0.08", fill=P.GOLD_DARK)],
                  transform="rotate(30)")

@@ -1,15 +1,30 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 """Small helpers to write SVG by hand: numbers, paths, smooth curves, tapered strokes."""
 
+import contextlib
 import math
 
 XMLNS = 'xmlns="http://www.w3.org/2000/svg" xmlns:xlink="http://www.w3.org/1999/xlink"'
 
 
+_decimals = 2
+
+
 def num(x):
-    """A coordinate with two decimals at most, without trailing zeros."""
-    s = f"{x:.2f}".rstrip("0").rstrip(".")
+    """A coordinate with two decimals at most (see coarse()), without trailing zeros."""
+    s = f"{x:.{_decimals}f}".rstrip("0").rstrip(".")
     return "0" if s in ("-0", "") else s
+
+
+@contextlib.contextmanager
+def coarse():
+    """Numbers written with one decimal, for large pictures where a tenth is fine enough."""
+    global _decimals
+    _decimals = 1
+    try:
+        yield
+    finally:
+        _decimals = 2
 
 
 def attrs(**kw):

@@ -30,21 +30,23 @@ def fan(cx, cy):
 
 
 def name(x, baseline, width):
+    """defs and body of the game's name: gold letters with a dark outline and a soft shadow,
+    the outline's path drawn twice through <use>."""
     strokes, w = lettering.word_strokes("Tressette")
     s = width / w
     strokes, w = lettering.word_strokes("Tressette", x, baseline, s)
-    strokes.append(lettering.swash(x + 40 * s, x + w - 10 * s, baseline + 4 * s, s))
-    shadow = group(el("path", d=lettering.word_path(strokes, 5.5 * s), fill="#003400",
-                      opacity="0.5"), transform="translate(3 3.5)")
-    outline = el("path", d=lettering.word_path(strokes, 4.2 * s), fill=P.INK)
-    fill = el("path", d=lettering.word_path(strokes), fill="url(#letters)")
-    return shadow + outline + fill
+    strokes.append(lettering.swash(x + 44 * s, x + w - 34 * s, baseline + 5 * s, s))
+    defs = el("path", id="nameOutline", d=lettering.word_path(strokes, 4.2 * s))
+    body = (el("use", href="#nameOutline", fill="#003400", opacity="0.5", transform="translate(3 3.5)")
+            + el("use", href="#nameOutline", fill=P.INK)
+            + el("path", d=lettering.word_path(strokes), fill="url(#letters)"))
+    return defs, body
 
 
 def title():
     fan_defs, fan_body = fan(88, 178)
-    body = (el("rect", width=num(WIDTH), height=num(HEIGHT), fill=P.TABLE) + fan_body
-            + name(172, 128, 246))
+    name_defs, name_body = name(172, 128, 246)
+    body = el("rect", width=num(WIDTH), height=num(HEIGHT), fill=P.TABLE) + fan_body + name_body
     defs = (linear("letters", [(0, P.GOLD_LIGHT), (0.55, "#f6c85a"), (1, "#e39a2a")],
-                   x1=0, y1=0, x2=0, y2=1) + fan_defs)
+                   x1=0, y1=0, x2=0, y2=1) + fan_defs + name_defs)
     return document(WIDTH, HEIGHT, body, suits.gradients_used(defs + body) + defs)
