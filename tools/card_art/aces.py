@@ -1,7 +1,6 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 """The four aces: one large, ornate sign each; the Asso di Denari the richest."""
 
-import math
 
 import ornaments as O
 import palette as P

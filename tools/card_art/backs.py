@@ -50,8 +50,9 @@ def _medallion(cx, cy):
                 stroke=P.GOLD, stroke_width="1.2"),
              el("ellipse", cx=num(cx), cy=num(cy), rx=num(rx), ry=num(ry), fill=P.CARD,
                 stroke=P.GOLD_DARK, stroke_width="1")]
-    beads = " ".join(circle_path((cx + (rx + 1.5) * math.cos(a), cy + (ry + 1.5) * math.sin(a)), 0.6, 6)
-                     for a in (2 * math.pi * i / 28 for i in range(28)))
+    angles = (2 * math.pi * i / 28 for i in range(28))
+    beads = " ".join(circle_path((cx + (rx + 1.5) * math.cos(a), cy + (ry + 1.5) * math.sin(a)),
+                                 0.6, 6) for a in angles)
     parts.append(el("path", d=beads, fill=P.GOLD_LIGHT))
     # the four suit signs round a small coin-like rosette
     parts.append(group(suits.small_sign(1), transform=place(cx, cy - 15, s=12)))

@@ -29,11 +29,12 @@ def pips(suit, value, prefix):
         size, spots = (layouts.ROUND if suit == 1 else layouts.CUPS)[value]
         pip = suits.coin(10) if suit == 1 else suits.cup(40)
         s = size / 10 if suit == 1 else size * layouts.CUP_HEIGHT / 40
-        body = "".join(el("use", href=f"#{prefix}pip", transform=place(x, y, s=s)) for x, y in spots)
+        body = "".join(el("use", href=f"#{prefix}pip", transform=place(x, y, s=s))
+                       for x, y in spots)
         return group(pip, id=prefix + "pip"), body
     if suit == 3:
-        body = "".join(group(suits.club(L, seed=i), transform=place(x, y, angle=a))
-                       for i, (x, y, a, L, f) in enumerate(layouts.CLUBS[value]))
+        body = "".join(group(suits.club(length, seed=i), transform=place(x, y, angle=a))
+                       for i, (x, y, a, length) in enumerate(layouts.CLUBS[value]))
         return "", body
     return "", "".join(suits.sword_along(*curve) for curve in layouts.SWORDS[value])
 

@@ -3,7 +3,6 @@
 a rider on a horse; the Re, a crowned king. Each holds his suit sign on the viewer's left, so
 that the sign shows in the left half of the card that a fanned hand leaves in view."""
 
-import math
 
 import palette as P
 import suits
@@ -37,42 +36,35 @@ def hand(x, y, r=2.6):
 
 
 def face(cx, cy, rx, ry, beard=None):
-    """A face with eyes, brows, nose, mouth and rosy cheeks; with beard, a beard of that colour."""
-    parts = [el("ellipse", cx=num(cx), cy=num(cy), rx=num(rx), ry=num(ry), fill=P.SKIN, **_ink())]
-    ex = rx * 0.4
-    ey = cy - ry * 0.08
-    parts.append(el("path", d=" ".join(circle_path((cx + s * ex, ey), rx * 0.11, 8) for s in (-1, 1)),
-                    fill=P.INK))
-    brows = " ".join(f"M{num(cx + s * ex - rx * 0.22)},{num(ey - ry * 0.22 + (0.3 if s > 0 else 0))} "
-                     f"Q{num(cx + s * ex)},{num(ey - ry * 0.33)} "
-                     f"{num(cx + s * ex + rx * 0.22)},{num(ey - ry * 0.22 + (0.3 if s < 0 else 0))}"
-                     for s in (-1, 1))
-    parts.append(el("path", d=brows, fill="none", stroke=P.HAIR, stroke_width=num(rx * 0.09),
-                    stroke_linecap="round"))
-    parts.append(el("path", d=" ".join(circle_path((cx + s * rx * 0.55, cy + ry * 0.25), rx * 0.17, 8)
-                                       for s in (-1, 1)), fill="#eaa08a", opacity="0.7"))
-    parts.append(el("path", d=f"M{num(cx)},{num(ey + ry * 0.05)} L{num(cx - rx * 0.12)},{num(cy + ry * 0.28)} "
-                    f"L{num(cx + rx * 0.05)},{num(cy + ry * 0.3)}", fill="none", stroke=P.SKIN_SHADE,
-                    stroke_width=num(rx * 0.08), stroke_linecap="round", stroke_linejoin="round"))
+    """A face with eyes, brows, nose, mouth and rosy cheeks; with beard, a beard of that colour.
+    Features are placed in units of the face's half-width and half-height."""
+
+    def at(u, v):
+        return f"{num(cx + u * rx)},{num(cy + v * ry)}"
+
+    def line(d, colour, width):
+        return el("path", d=d, fill="none", stroke=colour, stroke_width=num(rx * width),
+                  stroke_linecap="round", stroke_linejoin="round")
+
+    def dots(points, r):
+        return " ".join(circle_path((cx + u * rx, cy + v * ry), rx * r, 8) for u, v in points)
+
+    parts = [el("ellipse", cx=num(cx), cy=num(cy), rx=num(rx), ry=num(ry), fill=P.SKIN, **_ink()),
+             el("path", d=dots([(-0.4, -0.08), (0.4, -0.08)], 0.11), fill=P.INK),
+             line(f"M{at(-0.62, -0.3)} Q{at(-0.4, -0.41)} {at(-0.18, -0.27)} "
+                  f"M{at(0.18, -0.27)} Q{at(0.4, -0.41)} {at(0.62, -0.3)}", P.HAIR, 0.09),
+             el("path", d=dots([(-0.55, 0.25), (0.55, 0.25)], 0.17), fill="#eaa08a", opacity="0.7"),
+             line(f"M{at(0, -0.03)} L{at(-0.12, 0.28)} L{at(0.05, 0.3)}", P.SKIN_SHADE, 0.08)]
     if beard:
-        b = smooth([(cx - rx * 0.98, cy - ry * 0.05), (cx - rx * 0.75, cy + ry * 0.75),
-                    (cx - rx * 0.3, cy + ry * 1.4), (cx, cy + ry * 1.7), (cx + rx * 0.3, cy + ry * 1.4),
-                    (cx + rx * 0.75, cy + ry * 0.75), (cx + rx * 0.98, cy - ry * 0.05),
-                    (cx + rx * 0.6, cy + ry * 0.45), (cx, cy + ry * 0.38), (cx - rx * 0.6, cy + ry * 0.45)],
-                   closed=True, tension=0.8)
-        parts.append(el("path", d=b, fill=beard, **_ink(0.6)))
-        mo = (f"M{num(cx - rx * 0.6)},{num(cy + ry * 0.5)} Q{num(cx - rx * 0.3)},{num(cy + ry * 0.3)} "
-              f"{num(cx)},{num(cy + ry * 0.42)} Q{num(cx + rx * 0.3)},{num(cy + ry * 0.3)} "
-              f"{num(cx + rx * 0.6)},{num(cy + ry * 0.5)}")
-        parts.append(el("path", d=mo, fill="none", stroke=P.INK, stroke_width=num(rx * 0.12),
-                        stroke_linecap="round"))
-        parts.append(el("path", d=f"M{num(cx - rx * 0.2)},{num(cy + ry * 0.62)} Q{num(cx)},{num(cy + ry * 0.72)} "
-                        f"{num(cx + rx * 0.2)},{num(cy + ry * 0.62)}", fill="none", stroke=P.RED_DARK,
-                        stroke_width=num(rx * 0.1), stroke_linecap="round"))
+        outline = [(-0.98, -0.05), (-0.75, 0.75), (-0.3, 1.4), (0, 1.7), (0.3, 1.4), (0.75, 0.75),
+                   (0.98, -0.05), (0.6, 0.45), (0, 0.38), (-0.6, 0.45)]
+        parts.append(el("path", d=smooth([(cx + u * rx, cy + v * ry) for u, v in outline],
+                                         tension=0.8), fill=beard, **_ink(0.6)))
+        parts.append(line(f"M{at(-0.6, 0.5)} Q{at(-0.3, 0.3)} {at(0, 0.42)} "
+                          f"Q{at(0.3, 0.3)} {at(0.6, 0.5)}", P.INK, 0.12))
+        parts.append(line(f"M{at(-0.2, 0.62)} Q{at(0, 0.72)} {at(0.2, 0.62)}", P.RED_DARK, 0.1))
     else:
-        parts.append(el("path", d=f"M{num(cx - rx * 0.25)},{num(cy + ry * 0.52)} Q{num(cx)},{num(cy + ry * 0.66)} "
-                        f"{num(cx + rx * 0.25)},{num(cy + ry * 0.52)}", fill="none", stroke=P.RED_DARK,
-                        stroke_width=num(rx * 0.11), stroke_linecap="round"))
+        parts.append(line(f"M{at(-0.25, 0.52)} Q{at(0, 0.66)} {at(0.25, 0.52)}", P.RED_DARK, 0.11))
     return group(parts)
 
 
@@ -84,7 +76,8 @@ def held_sign(suit, x, y, size=1.0):
     if suit == 2:
         return group(suits.cup(40), transform=place(x, y - 7 * size, s=0.7 * size))
     if suit == 3:
-        return group(suits.club(76 * size, seed=2, width=8.5 * size), transform=place(x, y - 8 * size))
+        return group(suits.club(76 * size, seed=2, width=8.5 * size),
+                     transform=place(x, y - 8 * size))
     return suits.sword_along((x, y - 2), (x + 1, y - 20 * size), (x + 1, y - 40 * size),
                              (x - 1, y - 62 * size), blade=5.2 * size)
 
@@ -121,7 +114,8 @@ def fante(suit):
                     fill=c["trim"], **_ink(0.5)))
     parts.append(el("path", d=" ".join(circle_path((CX, y), 0.9, 8) for y in (55, 62, 69)),
                     fill=P.GOLD_LIGHT, **_ink(0.35)))
-    parts.append(el("rect", x="38.6", y="77", width="18.8", height="4", fill=P.WOOD_DARK, **_ink(0.5)))
+    parts.append(el("rect", x="38.6", y="77", width="18.8", height="4", fill=P.WOOD_DARK,
+                    **_ink(0.5)))
     parts.append(el("rect", x="46", y="76.6", width="4", height="4.8", fill=P.GOLD, **_ink(0.5)))
     # the left arm, towards the sign
     if raised:
@@ -175,8 +169,8 @@ def re(suit):
     parts.append(el("path", d=poly([(27.5, 136.6), (68.5, 136.6), (70.8, 140.6), (25.2, 140.6)]),
                     fill=P.GOLD, **_ink(0.5)))
     # the cape over the shoulders, trimmed with ermine
-    cape = smooth([(CX, 47), (60, 48.5), (66, 56), (64, 70), (CX, 74), (32, 70), (30, 56), (36, 48.5)],
-                  tension=0.6)
+    cape = smooth([(CX, 47), (60, 48.5), (66, 56), (64, 70), (CX, 74), (32, 70), (30, 56),
+                   (36, 48.5)], tension=0.6)
     parts.append(el("path", d=cape, fill=c["hat"], **_ink()))
     parts.append(_ermine([(31, 66), (CX, 72.5), (65, 66)], 3.4))
     parts.append(el("rect", x="37", y="84", width="22", height="3.6", fill=P.GOLD, **_ink(0.5)))
@@ -188,13 +182,15 @@ def re(suit):
         parts.append(held_sign(suit, hand_at[0], hand_at[1], 1.1))
     parts.append(hand(*hand_at))
     # head: hair, bearded face and crown
-    parts.append(el("path", d=smooth([(39, 44), (38.5, 30), (48, 24), (57.5, 30), (57, 44), (52, 40),
-                                      (48, 30), (44, 40)], tension=0.7), fill="#8a8378", **_ink(0.6)))
+    hair = smooth([(39, 44), (38.5, 30), (48, 24), (57.5, 30), (57, 44), (52, 40), (48, 30),
+                   (44, 40)], tension=0.7)
+    parts.append(el("path", d=hair, fill="#8a8378", **_ink(0.6)))
     parts.append(face(CX, 36, 7.6, 9.0, beard="#9b948a"))
     crown = poly([(38.5, 29), (37.5, 16.5), (42.5, 22.5), (48, 14), (53.5, 22.5), (58.5, 16.5),
                   (57.5, 29)])
     parts.append(el("path", d=crown, fill=P.GOLD, **_ink(0.7)))
-    parts.append(el("rect", x="38.2", y="25.2", width="19.6", height="4", fill=P.GOLD_DARK, **_ink(0.5)))
+    parts.append(el("rect", x="38.2", y="25.2", width="19.6", height="4", fill=P.GOLD_DARK,
+                    **_ink(0.5)))
     parts.append(el("path", d=" ".join(circle_path(p, 1.2, 8) for p in ((37.5, 16.5), (48, 14),
                                                                       (58.5, 16.5))),
                     fill=P.RED, **_ink(0.4)))
@@ -211,8 +207,8 @@ def cavallo(suit):
     parts = []
     hair = "#2c1c10" if coat == "#6b4428" else "#5a3a22"
     # tail
-    parts.append(el("path", d=smooth([(75, 86), (82, 92), (85, 108), (82, 124), (78, 112), (75, 97)],
-                                     tension=0.7), fill=hair, **_ink(0.6)))
+    tail = smooth([(75, 86), (82, 92), (85, 108), (82, 124), (78, 112), (75, 97)], tension=0.7)
+    parts.append(el("path", d=tail, fill=hair, **_ink(0.6)))
     # the far legs: a hind leg and the raised foreleg
     parts.append(limb([(64, 100), (67, 118), (65, 136)], 6.5, 4.2, coat))
     parts.append(limb([(37, 100), (32, 113), (25, 119)], 6.2, 4.2, coat))
@@ -260,8 +256,8 @@ def cavallo(suit):
         parts.append(held_sign(suit, hand_at[0], hand_at[1], 0.95))
     torso = smooth([(50, 58), (58, 57), (62, 66), (61, 85), (50, 86), (47, 74)], tension=0.6)
     parts.append(el("path", d=torso, fill=c["main"], **_ink()))
-    parts.append(el("path", d=poly([(47.8, 80), (61.5, 80), (61.2, 84), (48.5, 84)]), fill=c["trim"],
-                    **_ink(0.5)))
+    parts.append(el("path", d=poly([(47.8, 80), (61.5, 80), (61.2, 84), (48.5, 84)]),
+                    fill=c["trim"], **_ink(0.5)))
     parts.append(limb([(59, 62), (57, 74), (47, 78)], 6, 5, c["hose"]))  # the reins hand
     parts.append(hand(46, 78))
     parts.append(el("path", d="M45,78 Q34,80 21,70", fill="none", stroke=P.RED_DARK,
@@ -275,8 +271,8 @@ def cavallo(suit):
     parts.append(face(55, 47, 6.0, 7.2))
     parts.append(el("path", d=smooth([(47, 42), (49, 37), (56, 34), (63.5, 37.5), (64.5, 42),
                                       (56, 41)], tension=0.6), fill=c["hat"], **_ink(0.6)))
-    parts.append(el("path", d=smooth([(58, 36), (66, 28), (71, 25), (68, 31), (60, 38)], tension=0.6),
-                    fill=c["trim"], **_ink(0.5)))
+    feather = smooth([(58, 36), (66, 28), (71, 25), (68, 31), (60, 38)], tension=0.6)
+    parts.append(el("path", d=feather, fill=c["trim"], **_ink(0.5)))
     return group(parts)
 
 

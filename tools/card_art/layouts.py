@@ -22,8 +22,8 @@ CUPS[3] = (14.5, [(48, 40), (30, 109), (66, 109)])
 CUPS[7] = (10.8, ROUND[7][1])
 
 
-# The box the long pips (clubs, swords) keep inside: clear of the corner indexes.
-LONG_BOX = (22.0, 14.0, 74.0, 139.0)
+# The box the clubs keep inside: clear of the corner index.
+CLUB_BOX = (22.0, 14.0, 74.0, 139.0)
 
 
 def _clip(px, py, dx, dy, box):
@@ -37,31 +37,34 @@ def _clip(px, py, dx, dy, box):
     return t0, t1
 
 
-def lattice(pairs, angle, spacing, middle, box=LONG_BOX, shorten=0.0):
-    """Long pips as a trellis: pairs parallel items leaning right and as many leaning left,
-    spacing apart, each as long as the box allows; with middle, one upright in the centre.
-    Items are (x, y, angle, length, upside down): every other parallel one is upside down, so
-    that the hilts of the swords alternate between the two ends."""
+def trellis(pairs, angle, spacing, middle, box=CLUB_BOX, shorten=2.0):
+    """Clubs as a trellis: pairs parallel clubs leaning right by angle degrees and as many
+    leaning left, spacing apart, each as long as the box allows less shorten; with middle, one
+    upright in the centre. Each club is (x, y of its centre, angle, length)."""
     a = math.radians(angle)
     items = []
     for i in range(pairs):
-        off = (i - (pairs - 1) / 2) * spacing / math.cos(a)
+        px = CX + (i - (pairs - 1) / 2) * spacing / math.cos(a)
         for sign in (1, -1):
-            px = CX + off
             dx, dy = math.sin(sign * a), -math.cos(sign * a)
             t0, t1 = _clip(px, CY, dx, dy, box)
             t = (t0 + t1) / 2
-            items.append((px + dx * t, CY + dy * t, sign * angle, t1 - t0 - shorten, i % 2 == 1))
+            items.append((px + dx * t, CY + dy * t, sign * angle, t1 - t0 - shorten))
     if middle:
-        items.append((CX, CY, 0.0, box[3] - box[1] - shorten + 2, False))
+        items.append((CX, CY, 0.0, box[3] - box[1] - shorten + 2))
     return items
 
 
-# Bastoni: crossed clubs, head up; odd counts add one upright in the middle.
-CLUBS = {n: lattice(n // 2, 22 if n < 4 else 24, {2: 0, 3: 0, 4: 22, 5: 22, 6: 17, 7: 17}[n],
-                    n % 2 == 1, shorten=2)
-         for n in range(2, 8)}
-
+# Bastoni: crossed clubs, head up: one cross on the 2 and 3, a trellis of two or three crosses
+# on the 4 to 7; odd counts add an upright club in the middle.
+CLUBS = {
+    2: trellis(1, 22, 0, False),
+    3: trellis(1, 22, 0, True),
+    4: trellis(2, 24, 22, False),
+    5: trellis(2, 24, 22, True),
+    6: trellis(3, 24, 17, False),
+    7: trellis(3, 24, 17, True),
+}
 
 
 def _mandorla(bulge, hilt, top, bottom, flipped):
@@ -95,13 +98,3 @@ SWORDS = {
     7: _mandorla(31, 15, 16, 122, False) + _mandorla(20, 10, 31, 137, True)
     + _mandorla(9, 5, 26, 108, False) + _upright(),
 }
-
-
-def hilt_at(x, y, angle, length, flipped, grip):
-    """Where the crossguard of a sword length long overall, grip of it below the guard, lies when
-    the sword is centred on (x, y) and turned by angle (clockwise, degrees), point up, or point
-    down when flipped; and the sword's turn."""
-    turn = angle + (180 if flipped else 0)
-    a = math.radians(turn)
-    r = length / 2 - grip
-    return x - math.sin(a) * r, y + math.cos(a) * r, turn

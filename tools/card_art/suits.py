@@ -6,7 +6,7 @@ import math
 
 import palette as P
 from svg import (catmull, circle_path, cubic, el, group, linear, num, place, poly, radial,
-                 smooth, symmetric, taper)
+                 symmetric, taper)
 
 # Gradients the signs refer to; a card takes the ones its drawing uses.
 GRADIENTS = {
@@ -98,7 +98,8 @@ def cup(h=40.0):
     ink = _ink(0.75 * s)
     bowl_edge = cubic((11 * s, -17 * s), (11 * s, -8 * s), (6 * s, -3.2 * s), (0, -3.2 * s), 20)
     bowl = poly(symmetric(bowl_edge))
-    foot_edge = cubic((2.2 * s, 9 * s), (3 * s, 13.5 * s), (9.5 * s, 15 * s), (10.5 * s, 18.2 * s), 12)
+    foot_edge = cubic((2.2 * s, 9 * s), (3 * s, 13.5 * s), (9.5 * s, 15 * s), (10.5 * s, 18.2 * s),
+                      12)
     foot = poly(symmetric(foot_edge + [(10.5 * s, 19.6 * s)]))
     parts = [
         el("path", d=foot, fill="url(#goldH)", **ink),
@@ -201,21 +202,6 @@ def _shift(d, off):
 SWORD_BLADE = 4.6
 
 
-def hilt_length(bw=SWORD_BLADE):
-    """How far the grip and pommel reach below the hilt's origin."""
-    return bw * (0.2 + 3.0 + 0.45 + 0.62)
-
-
-def sword(length=100.0, bow=0.0, tip_dx=0.0, blade=None):
-    """A sword with its hilt at the origin and the blade going up, bowing bow units to the
-    right halfway up and ending tip_dx to the right."""
-    L = length
-    p0, p3 = (0.0, -L * 0.02), (tip_dx, -L)
-    p1 = (bow * 1.3, -L * 0.35)
-    p2 = (bow * 1.3 + (tip_dx - bow * 1.3) * 0.25, -L * 0.72)
-    return sword_along(p0, p1, p2, p3, blade)
-
-
 def sword_along(p0, p1, p2, p3, blade=None):
     """A sword whose blade follows the cubic curve p0..p3, from the crossguard at p0 to the point
     at p3; the grip continues the blade's line beyond p0. Blue blade, gold hilt, red grip."""
@@ -245,7 +231,7 @@ def sword_along(p0, p1, p2, p3, blade=None):
         el("circle", cy=num(bw * 0.2 + grip_len + bw * 0.45), r=num(bw * 0.62), fill=P.GOLD, **ink),
         el("circle", cy=num(bw * 0.12), r=num(bw * 0.34), fill=P.RED, **_ink(pen * 0.6)),
     ]
-    parts.append(group(hilt, transform=f"translate({num(p0[0])} {num(p0[1])}) rotate({num(angle)})"))
+    parts.append(group(hilt, transform=place(p0[0], p0[1], angle=angle)))
     return group(parts)
 
 
@@ -259,7 +245,8 @@ def small_sign(suit):
                       el("circle", r="0.13", fill=P.RED)])
     if suit == 2:
         bowl = "M-0.4,-0.48 C-0.4,-0.1 -0.2,0.06 0,0.06 C0.2,0.06 0.4,-0.1 0.4,-0.48 Z"
-        foot = "M-0.07,0 L-0.07,0.3 C-0.15,0.36 -0.3,0.4 -0.32,0.5 L0.32,0.5 C0.3,0.4 0.15,0.36 0.07,0.3 L0.07,0 Z"
+        foot = ("M-0.07,0 L-0.07,0.3 C-0.15,0.36 -0.3,0.4 -0.32,0.5 L0.32,0.5 "
+                "C0.3,0.4 0.15,0.36 0.07,0.3 L0.07,0 Z")
         return group([el("path", d=foot, fill=P.GOLD, **_ink(w * 0.8)),
                       el("path", d=bowl, fill=P.RED, **_ink(w))])
     if suit == 3:

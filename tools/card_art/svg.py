@@ -122,15 +122,6 @@ def cubic(p0, p1, p2, p3, n=24):
     return out
 
 
-def chain(segments, n=16):
-    """Points along several cubic segments given as (p0, p1, p2, p3), joined end to start."""
-    out = []
-    for s in segments:
-        pts = cubic(*s, n=n)
-        out.extend(pts if not out else pts[1:])
-    return out
-
-
 def catmull(points, n=8):
     """Points along a Catmull-Rom curve through the given points (open)."""
     out = [points[0]]
@@ -222,16 +213,11 @@ def _area(q):
 
 
 def circle_path(c, r, steps=12):
-    pts = [(c[0] + r * math.cos(2 * math.pi * i / steps), c[1] + r * math.sin(2 * math.pi * i / steps))
-           for i in range(steps)]
+    angles = (2 * math.pi * i / steps for i in range(steps))
+    pts = [(c[0] + r * math.cos(a), c[1] + r * math.sin(a)) for a in angles]
     if _area(pts) < 0:
         pts.reverse()
     return poly(pts)
-
-
-def ellipse_points(cx, cy, rx, ry, steps=16, start=0.0):
-    return [(cx + rx * math.cos(start + 2 * math.pi * i / steps),
-             cy + ry * math.sin(start + 2 * math.pi * i / steps)) for i in range(steps)]
 
 
 def document(width, height, body, defs="", view=None):

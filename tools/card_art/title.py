@@ -37,7 +37,8 @@ def name(x, baseline, width):
     strokes, w = lettering.word_strokes("Tressette", x, baseline, s)
     strokes.append(lettering.swash(x + 44 * s, x + w - 34 * s, baseline + 5 * s, s))
     defs = el("path", id="nameOutline", d=lettering.word_path(strokes, 4.2 * s))
-    body = (el("use", href="#nameOutline", fill="#003400", opacity="0.5", transform="translate(3 3.5)")
+    body = (el("use", href="#nameOutline", fill="#003400", opacity="0.5",
+               transform="translate(3 3.5)")
             + el("use", href="#nameOutline", fill=P.INK)
             + el("path", d=lettering.word_path(strokes), fill="url(#letters)"))
     return defs, body
