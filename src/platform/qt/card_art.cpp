@@ -5,8 +5,6 @@
 #include <QSvgRenderer>
 #include <cmath>
 
-#include "game/card.h"
-
 // The card art's resource object is linked into each program using the Qt library, and registers
 // itself at start-up; registering it again is harmless and makes sure it happened. The macro
 // declares a function, so it has to run at global scope.
@@ -16,9 +14,9 @@ static void registerCardArt() {
 
 namespace {
 
-// Rendered pixmaps kept at most: about a full table's worth at a large size several times over.
-constexpr int kCacheBytes = 96 * 1024 * 1024;
-constexpr int kBytesPerPixel = 4;
+// Rendered pixmaps kept at most: a full table's worth at a large size several times over.
+constexpr qsizetype kCacheBytes = 96 * 1024 * 1024;
+constexpr qsizetype kBytesPerPixel = 4;
 constexpr int kIconSizes[] = {16, 24, 32, 48, 64, 128, 256};
 
 }  // namespace
@@ -31,38 +29,55 @@ CardArt::CardArt() : cache_(kCacheBytes) {
 
 CardArt::~CardArt() = default;
 
-QString CardArt::risorsa(const Immagine& img) {
+int CardArt::slot(const Immagine& img) {
     switch (img.figura) {
         case Figura::Carta:
-            if (img.carta < 1 || img.carta > kCarte) return {};
-            return QStringLiteral(":/cards/c%1.svg").arg(img.carta, 2, 10, QLatin1Char('0'));
+            return img.carta >= 1 && img.carta <= kCarte ? img.carta - 1 : -1;
         case Figura::DorsoVerticale:
-            return QStringLiteral(":/cards/back_upright.svg");
+            return kSlotDorsoVerticale;
         case Figura::DorsoOrizzontale:
-            return QStringLiteral(":/cards/back_sideways.svg");
+            return kSlotDorsoOrizzontale;
         case Figura::Titolo:
-            return QStringLiteral(":/cards/title.svg");
+            return kSlotTitolo;
         case Figura::Nessuna:
             break;
+    }
+    return -1;
+}
+
+QString CardArt::path(int slot) {
+    if (slot >= 0 && slot < kCarte)
+        return QStringLiteral(":/cards/c%1.svg").arg(slot + 1, 2, 10, QLatin1Char('0'));
+    switch (slot) {
+        case kSlotDorsoVerticale:
+            return QStringLiteral(":/cards/back_upright.svg");
+        case kSlotDorsoOrizzontale:
+            return QStringLiteral(":/cards/back_sideways.svg");
+        case kSlotTitolo:
+            return QStringLiteral(":/cards/title.svg");
+        case kSlotIcona:
+            return QStringLiteral(":/cards/icon.svg");
     }
     return {};
 }
 
+QString CardArt::risorsa(const Immagine& img) {
+    return path(slot(img));
+}
+
 QString CardArt::risorsaIcona() {
-    return QStringLiteral(":/cards/icon.svg");
+    return path(kSlotIcona);
 }
 
-QSvgRenderer* CardArt::renderer(const QString& path) {
-    auto it = renderers_.find(path);
-    if (it == renderers_.end()) {
-        auto r = std::make_unique<QSvgRenderer>(path);
-        it = renderers_.emplace(path, std::move(r)).first;
-    }
-    return it->second->isValid() ? it->second.get() : nullptr;
+QSvgRenderer* CardArt::renderer(int slot) {
+    auto& r = renderers_[slot];
+    // A picture that fails to load stays failed: its renderer is kept, invalid, and not retried.
+    if (!r) r = std::make_unique<QSvgRenderer>(path(slot));
+    return r->isValid() ? r.get() : nullptr;
 }
 
-QPixmap CardArt::render(const QString& path, QSize pixels) {
-    QSvgRenderer* svg = renderer(path);
+QPixmap CardArt::render(int slot, QSize pixels) {
+    QSvgRenderer* svg = renderer(slot);
     if (!svg || pixels.isEmpty()) return {};
     QPixmap pm(pixels);
     pm.fill(Qt::transparent);
@@ -73,30 +88,26 @@ QPixmap CardArt::render(const QString& path, QSize pixels) {
 }
 
 QPixmap CardArt::pixmap(const Immagine& img, QSize logicalSize, qreal devicePixelRatio) {
-    const QString path = risorsa(img);
-    if (path.isEmpty() || logicalSize.isEmpty()) return {};
+    const int s = slot(img);
+    if (s < 0 || logicalSize.isEmpty()) return {};
     if (!(devicePixelRatio > 0)) devicePixelRatio = 1;
     const QSize pixels(static_cast<int>(std::lround(logicalSize.width() * devicePixelRatio)),
                        static_cast<int>(std::lround(logicalSize.height() * devicePixelRatio)));
-    // The ratio is part of the key so that a hit is returned as stored, sharing its pixels.
-    const QString key = QStringLiteral("%1@%2x%3@%4")
-                            .arg(path)
-                            .arg(pixels.width())
-                            .arg(pixels.height())
-                            .arg(devicePixelRatio);
+    // The ratio is part of the key, so that a hit is returned as stored and shares its pixels.
+    const Key key{s, pixels.width(), pixels.height(), devicePixelRatio};
     if (const QPixmap* hit = cache_.object(key)) return *hit;
-    QPixmap pm = render(path, pixels);
+    QPixmap pm = render(s, pixels);
     if (pm.isNull()) return {};
     pm.setDevicePixelRatio(devicePixelRatio);
-    const qint64 bytes = qint64(pixels.width()) * pixels.height() * kBytesPerPixel;
-    if (bytes <= kCacheBytes) cache_.insert(key, new QPixmap(pm), static_cast<qsizetype>(bytes));
+    const qsizetype bytes = qsizetype(pixels.width()) * pixels.height() * kBytesPerPixel;
+    if (bytes <= kCacheBytes) cache_.insert(key, new QPixmap(pm), bytes);
     return pm;
 }
 
 QIcon CardArt::icona() {
     if (icona_.isNull()) {
         for (int side : kIconSizes) {
-            QPixmap pm = render(risorsaIcona(), QSize(side, side));
+            QPixmap pm = render(kSlotIcona, QSize(side, side));
             if (!pm.isNull()) icona_.addPixmap(pm);
         }
     }
