@@ -11,6 +11,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "file_bytes.h"
 #include "wav_reader.h"
 
 namespace tressette::testing {

@@ -2,8 +2,6 @@
 #include "wav_reader.h"
 
 #include <algorithm>
-#include <fstream>
-#include <iterator>
 #include <stdexcept>
 
 namespace tressette::testing {
@@ -60,12 +58,6 @@ WavPcm16 parseWavPcm16(const std::vector<std::uint8_t>& bytes) {
         at = body + size + (size & 1u);  // chunks are padded to an even length
     }
     throw std::runtime_error(haveFormat ? "no data chunk" : "no fmt chunk");
-}
-
-std::vector<std::uint8_t> readFileBytes(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) throw std::runtime_error("cannot open " + path);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
 }  // namespace tressette::testing

@@ -3,7 +3,6 @@
 #pragma once
 
 #include <cstdint>
-#include <string>
 #include <vector>
 
 namespace tressette::testing {
@@ -21,7 +20,5 @@ struct WavPcm16 {
 // else (another format, a truncated chunk, a missing fmt or data chunk) throws
 // std::runtime_error with the reason.
 WavPcm16 parseWavPcm16(const std::vector<std::uint8_t>& bytes);
-
-std::vector<std::uint8_t> readFileBytes(const std::string& path);
 
 }  // namespace tressette::testing
