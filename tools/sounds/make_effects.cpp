@@ -27,14 +27,14 @@ struct Stretch {
     double peakDb;  // level of the loudest sample, dB below full scale
 };
 
-// The bursts (put down, knock) sit at about -6 dBFS; the long noisy ones a little lower so that
-// they do not sound louder than the short ones.
+// The bursts (put down, knock) sit at about -6 dBFS; the long hiss and the sustained chime a
+// little lower so that they do not sound louder than the short ones.
 const std::array<Stretch, 5> kStretches{{
     {"card put down", 0, 160, tressette::tools::cardOnCloth, -6.0},
     {"volo", 160, 2320, tressette::tools::cardFlight, -7.0},
     {"busso", 2320, 2500, tressette::tools::woodKnock, -6.0},
     {"striscio", 2500, 3180, tressette::tools::cardSlide, -8.0},
-    {"again chime", 3180, 4000, tressette::tools::againChime, -7.0},
+    {"again chime", 3180, 4000, tressette::tools::againChime, -8.0},
 }};
 
 }  // namespace
