@@ -13,6 +13,7 @@ namespace {
 
 constexpr std::uint16_t kTicksPerQuarter = 480;
 constexpr std::uint32_t kTicksPerUnit = kTicksPerQuarter / kUnitsPerQuarter;
+constexpr double kPi = 3.14159265358979323846;
 
 // Channels and General MIDI sounds of the band.
 constexpr std::uint8_t kMandolinChannel = 0;
@@ -270,7 +271,7 @@ class Arrangement {
         for (int i = 0; i < strokes; ++i) {
             const std::uint32_t from = ticks(start) + each * static_cast<std::uint32_t>(i);
             const std::uint32_t len = i + 1 == strokes ? ticks(start) + total - from : each;
-            const double swell = 0.82 + 0.12 * std::sin(3.14159265 * i / strokes);
+            const double swell = 0.82 + 0.12 * std::sin(kPi * i / strokes);
             const double stroke = i == 0 ? 1.0 : (i % 2 == 0 ? swell : swell * 0.9);
             add(mandolin_, kMandolinChannel, from, len, key, vel * stroke + variation_.next(3));
         }
