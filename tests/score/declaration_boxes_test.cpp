@@ -26,18 +26,28 @@ TEST(DichiaroAccuso, VisibiliNellaSecondaManoNascosteNellaTerza) {
                 for (const auto& r : righe) testo += r;
                 EXPECT_EQ(box.testo, testo);
                 EXPECT_EQ(box.width, 128);
-                EXPECT_GE(box.height, righe.size() * f.superficie().misure().altezzaRiga(box.punti));
+                EXPECT_GE(box.height,
+                          righe.size() * f.superficie().misure().altezzaRiga(box.punti));
                 switch (posto) {
-                    case 1: EXPECT_NEAR(box.top + box.height, 600 - 102 - 24, 1e-6); break;
-                    case 2: EXPECT_NEAR(box.left + box.width, 800 - 102 - 30, 1e-6); break;
-                    case 3: EXPECT_NEAR(box.top, 102 + 30, 1e-6); break;
-                    case 4: EXPECT_NEAR(box.left, 102 + 30, 1e-6); break;
+                    case 1:
+                        EXPECT_NEAR(box.top + box.height, 600 - 102 - 24, 1e-6);
+                        break;
+                    case 2:
+                        EXPECT_NEAR(box.left + box.width, 800 - 102 - 30, 1e-6);
+                        break;
+                    case 3:
+                        EXPECT_NEAR(box.top, 102 + 30, 1e-6);
+                        break;
+                    case 4:
+                        EXPECT_NEAR(box.left, 102 + 30, 1e-6);
+                        break;
                 }
                 ++controllate;
             }
         }
         if (s.Carte_Giocate == 9) {
-            for (int posto = 1; posto <= 4; ++posto) EXPECT_FALSE(f.c({Ctl::TxtAccuso, posto}).visibile);
+            for (int posto = 1; posto <= 4; ++posto)
+                EXPECT_FALSE(f.c({Ctl::TxtAccuso, posto}).visibile);
             if (controllate > 0) throw FineProgramma{99};
         }
     };

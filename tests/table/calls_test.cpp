@@ -15,12 +15,12 @@ struct CasoChiamata {
     int carta;          // card code
     int chiamateTutti;  // 1: every seat, 2: the leader only
     int carteGiocate;
-    double dx, dy;      // where the card ends, from where it started (0, 0: not animated)
-    int effetto;        // the effect heard, -1 none
+    double dx, dy;  // where the card ends, from where it started (0, 0: not animated)
+    int effetto;    // the effect heard, -1 none
 };
 
 class Animazione : public ::testing::TestWithParam<CasoChiamata> {
-protected:
+  protected:
     void SetUp() override {
         partita.g.Form_Load();
         Stato& s = partita.g.s;
@@ -37,13 +37,21 @@ TEST_P(Animazione, CancelloEArrivo) {
     s.Carta_Scelta = static_cast<uint8_t>(c.carta);
     s.Chiamate_Tutti = static_cast<uint8_t>(c.chiamateTutti);
     s.Carte_Giocate = static_cast<uint8_t>(c.carteGiocate);
-    s.Segnale[c.posto] = static_cast<uint8_t>(c.chiamata == Chiamata::Volo ? 1 : c.chiamata == Chiamata::Busso ? 2 : 3);
+    s.Segnale[c.posto] = static_cast<uint8_t>(c.chiamata == Chiamata::Volo    ? 1
+                                              : c.chiamata == Chiamata::Busso ? 2
+                                                                              : 3);
     partita.f.muovi(carta(c.carta), 300, 200);
     const double inizio = partita.p.adessoMs();
     switch (c.chiamata) {
-        case Chiamata::Volo: partita.g.liscio(); break;
-        case Chiamata::Busso: partita.g.busso(); break;
-        case Chiamata::Striscio: partita.g.striscio(); break;
+        case Chiamata::Volo:
+            partita.g.liscio();
+            break;
+        case Chiamata::Busso:
+            partita.g.busso();
+            break;
+        case Chiamata::Striscio:
+            partita.g.striscio();
+            break;
     }
     const Controllo& k = partita.f.c(carta(c.carta));
     const bool animata = c.effetto >= 0;
