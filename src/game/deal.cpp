@@ -10,6 +10,7 @@ namespace tressette {
 void Gioco::daicarte() {
     f.menu().enabled(Voce::menu_call, 0, false);
     f.menu().enabled(Voce::menu_score, 0, false);
+    f.menu().enabled(Voce::menu_livello, 0, false);
     s.Stato_Click = kClickBloccati;
 
     int d = 1;

@@ -32,6 +32,13 @@ struct Dichiarazione {
 constexpr uint8_t kAccusoQuattro = 8;
 constexpr uint8_t kAccusoNapoletana = 7;
 
+// A card played in the current deal, as everyone at the table saw it.
+struct Giocata {
+    uint8_t posto = 0;
+    uint8_t carta = 0;
+    uint8_t segnale = 0;  // the call that went with it
+};
+
 // Call numbers of Segnale.
 enum : uint8_t { kNessuna = 0, kVolo = 1, kBusso = 2, kStriscio = 3 };
 
@@ -74,6 +81,12 @@ struct Stato {
     int16_t Indice_Ciclo = 0;
     std::array<uint8_t, 5> Seme_Da_Ritornare{};  // 1..4
     std::array<int16_t, 5> Carte_Alte{};         // 1..4
+
+    // What every seat has seen of the current deal: the cards played in order with their calls,
+    // and which seats have announced their declarations. The computer's "Esperto" level reads
+    // only this, its own hand and the table, never another seat's hand.
+    std::vector<Giocata> Storia;
+    std::array<bool, 5> Accuso_Annunciato{};  // 1..4
 
     // --- Dealer draw ---
     std::array<uint8_t, 5> Carte_Cartaro{};  // 1..4

@@ -47,6 +47,7 @@ void Gioco::Form_Load() {
     f.menu().checked(Voce::velocità_gioco, s.Velocita, true);
     f.menu().checked(Voce::menu_call_yes, s.Chiamate_Tutti, true);
     f.menu().checked(Voce::menu_punti, s.Punteggio_Scelto, true);
+    f.menu().checked(Voce::livello, s.Livello, true);
     costruiscoMenuMusica();
     f.menu().checked(Voce::menu_card_rustle, s.Fruscio, true);
     Apri_suono("complessivo");

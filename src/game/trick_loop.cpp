@@ -38,6 +38,9 @@ void Gioco::gioco() {
     s.Punti_Carte = {};
     esamino_accuso(s);
     aggiungoPuntiAccuso(s);
+    s.Storia.clear();
+    s.Storia.reserve(kCarte);
+    s.Accuso_Annunciato = {};
     s.Carte_Giocate = 0;
     s.Mano_Num = 1;
     s.Primo_Di_Mano = s.Turno;
@@ -67,6 +70,7 @@ void Gioco::gioco() {
             s.Tavolo[1] = s.Carta_Scelta;
             oss().cartaGiocata(s);
             muovo_carta_da_giocare();
+            s.Storia.push_back({1, s.Carta_Scelta, s.Segnale[1]});
             if (s.Carte_Giocate % kPosti == 0) {
                 chiudoPresa();
                 if (s.Carte_Giocate == kCarte) return;
@@ -83,6 +87,7 @@ void Gioco::gioco() {
             s.Tavolo[s.Turno] = s.Carta_Scelta;
             oss().cartaGiocata(s);
             muovo_carta_da_giocare();
+            s.Storia.push_back({s.Turno, s.Carta_Scelta, s.Segnale[s.Turno]});
             if (s.Carte_Giocate % kPosti == 0) {
                 chiudoPresa();
                 if (s.Carte_Giocate == kCarte) return;

@@ -183,6 +183,9 @@ Finestra::Finestra(const MisureTesto& misure) : superficie_(misure) {
     int punteggio = m.aggiungi(Voce::menu_score, 0, "&Punteggio", opzioni);
     m.aggiungi(Voce::menu_punti, 0, "a 21", punteggio);
     m.aggiungi(Voce::menu_punti, 1, "a 31", punteggio);
+    int livello = m.aggiungi(Voce::menu_livello, 0, "&Livello del computer", opzioni);
+    m.aggiungi(Voce::livello, 0, "Normale", livello);
+    m.aggiungi(Voce::livello, 1, "Esperto", livello);
     int suoni = m.aggiungi(Voce::menu_sounds, 0, "&Suoni         ");
     int fruscio = m.aggiungi(Voce::fruscio, 0, "Fruscio delle carte", suoni);
     m.aggiungi(Voce::menu_card_rustle, 0, "No", fruscio);

@@ -13,6 +13,7 @@ constexpr double kMarginiBox = 4;
 
 void Gioco::dichiaro_accuso() {
     const int posto = s.Turno;
+    s.Accuso_Annunciato[posto] = true;
     const std::vector<std::string> righe = righeAccuso(s, posto);
     if (righe.empty()) return;
     const Rif box{Ctl::TxtAccuso, posto};

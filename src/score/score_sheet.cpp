@@ -99,6 +99,7 @@ void Gioco::risultato() {
     m.enabled(Voce::menu_NewGame, 0, true);
     m.enabled(Voce::menu_call, 0, true);
     m.enabled(Voce::menu_score, 0, true);
+    m.enabled(Voce::menu_livello, 0, true);
     m.enabled(Voce::continue_, 0, false);
     oss().partitaFinita(s);
     s.Totali[1] = s.Totali[2] = 0;

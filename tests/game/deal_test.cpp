@@ -103,6 +103,7 @@ TEST(Daicarte, VentaglioDorsiEMemoria) {
     // The options that must not change during a match are disabled.
     EXPECT_FALSE(f.menu().enabled(Voce::menu_call));
     EXPECT_FALSE(f.menu().enabled(Voce::menu_score));
+    EXPECT_FALSE(f.menu().enabled(Voce::menu_livello));
 }
 
 TEST(Daicarte, IlMazzoNuovoESalvatoPrimaDiDistribuire) {

@@ -23,6 +23,8 @@ TEST(Avvio, SegniDeiMenuDalleImpostazioni) {
     EXPECT_TRUE(m.checked(Voce::menu_punti, 1));
     EXPECT_TRUE(m.checked(Voce::menu_card_rustle, 0));
     EXPECT_TRUE(m.checked(Voce::nomusic));
+    EXPECT_TRUE(m.checked(Voce::livello, 0));
+    EXPECT_FALSE(m.checked(Voce::livello, 1));
     EXPECT_EQ(partita.g.s.Ritardo_Base, 30);
     EXPECT_EQ(m.voce(Voce::menu_game).caption, "&Partita       ");
     EXPECT_EQ(m.voce(Voce::menu_quit).caption, "&Esci           ");

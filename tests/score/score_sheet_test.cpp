@@ -108,6 +108,7 @@ TEST_P(FinePartita, SoloConTotaliDiversiOltreLaMeta) {
         EXPECT_TRUE(m.enabled(Voce::menu_NewGame));
         EXPECT_TRUE(m.enabled(Voce::menu_call));
         EXPECT_TRUE(m.enabled(Voce::menu_score));
+        EXPECT_TRUE(m.enabled(Voce::menu_livello));
         EXPECT_EQ(partita.g.s.Totali[1], 0);
         EXPECT_EQ(partita.g.s.Totali[2], 0);
     } else {

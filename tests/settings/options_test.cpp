@@ -39,6 +39,10 @@ TEST_P(Opzione, SpuntaStatoEFileInsieme) {
             EXPECT_EQ(g.Punteggio_Scelto, scelta);
             EXPECT_EQ(s.Punteggio_Scelto, scelta);
             break;
+        case Voce::livello:
+            EXPECT_EQ(g.Livello, scelta);
+            EXPECT_EQ(s.Livello, scelta);
+            break;
         default:
             EXPECT_EQ(g.Fruscio, scelta);
             EXPECT_EQ(s.Fruscio, scelta);
@@ -59,7 +63,8 @@ INSTANTIATE_TEST_SUITE_P(Gruppi, Opzione,
                                                       2},  // already checked
                                            std::tuple{Voce::menu_call_yes, 1, 2, 2},
                                            std::tuple{Voce::menu_punti, 0, 1, 1},
-                                           std::tuple{Voce::menu_card_rustle, 0, 1, 0}));
+                                           std::tuple{Voce::menu_card_rustle, 0, 1, 0},
+                                           std::tuple{Voce::livello, 0, 1, 1}));
 
 TEST(Opzioni, LaVelocitaCambiaLaPausaSubito) {
     PartitaHeadless partita;
