@@ -1,8 +1,15 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Installs what is missing, builds, and runs every test.
+# Installs what is missing, builds, and runs every test: the whole project, then the headless
+# tests and a simulator run again under AddressSanitizer and UndefinedBehaviorSanitizer.
 set -euo pipefail
 cd "$(dirname "$0")"
 ./setup.sh
-cd build
-ctest --output-on-failure -j "$(nproc)"
+(cd build && ctest --output-on-failure -j "$(nproc)")
+
+BUILD_DIR=build-sanitize \
+CMAKE_ARGS="-DTRESSETTE_SANITIZE=ON -DTRESSETTE_GUI=OFF -DTRESSETTE_BENCH=OFF" \
+  ./setup.sh
+export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
+export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+(cd build-sanitize && ctest --output-on-failure -j "$(nproc)")

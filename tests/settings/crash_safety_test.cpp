@@ -1,0 +1,78 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <random>
+#include <sstream>
+
+#include "settings/settings_file.h"
+
+namespace tressette {
+namespace {
+
+// Two versions of the file, by the parity of n.
+Stato versione(int n) {
+    n %= 2;
+    Stato s;
+    s.Velocita = static_cast<uint8_t>(1 + n);
+    s.Nomi_Giocatori = {"", "Tu", "Bruno", "Carla", n % 2 ? "Dario" : "Ezio"};
+    s.Fruscio = 1;
+    s.Chiamate_Tutti = 1;
+    for (int i = 1; i <= 40; ++i) s.Mazzo[i] = static_cast<int16_t>(n % 2 ? i : 41 - i);
+    s.Cartaro = static_cast<uint8_t>(1 + n);
+    return s;
+}
+
+// A process that rewrites the settings file without pause is killed at random moments, many
+// times; the file left behind is always one of the two complete versions.
+TEST(SicurezzaScrittura, UccisoMentreScriveLasciaUnFileIntero) {
+    const std::filesystem::path cartella =
+        std::filesystem::temp_directory_path() / ("tressette-uccisioni-" + std::to_string(::getpid()));
+    std::filesystem::remove_all(cartella);
+    std::filesystem::create_directories(cartella);
+    const std::filesystem::path file = cartella / "config.qdt";
+    Set_Write(versione(0), file);
+    const std::string testi[2] = {testoConfigurazione(versione(0)), testoConfigurazione(versione(1))};
+
+    // How long one write takes here, so that the kills fall before, during and after writes.
+    const auto inizio = std::chrono::steady_clock::now();
+    constexpr int kProve = 5;
+    for (int n = 0; n < kProve; ++n) Set_Write(versione(n), file);
+    const auto scrittura =
+        std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - inizio) / kProve;
+    const int attesaMassima = static_cast<int>(std::max<long>(50, 4 * scrittura.count()));
+
+    std::mt19937 caso(20261213);
+    constexpr int kUccisioni = 150;
+    int vecchie = 0, nuove = 0;
+    for (int k = 0; k < kUccisioni; ++k) {
+        const pid_t figlio = ::fork();
+        ASSERT_GE(figlio, 0);
+        if (figlio == 0) {
+            for (int n = 1;; ++n) Set_Write(versione(n), file);
+        }
+        ::usleep(std::uniform_int_distribution<int>(0, attesaMassima)(caso));
+        ::kill(figlio, SIGKILL);
+        int stato = 0;
+        ::waitpid(figlio, &stato, 0);
+        std::ifstream in(file, std::ios::binary);
+        std::ostringstream letto;
+        letto << in.rdbuf();
+        ASSERT_TRUE(letto.str() == testi[0] || letto.str() == testi[1]) << "dopo l'uccisione " << k;
+        (letto.str() == testi[0] ? vecchie : nuove) += 1;
+        Stato s;
+        ASSERT_NO_THROW(Set_Read(s, file));
+    }
+    // The kills fell on both sides of completed writes.
+    EXPECT_GT(vecchie, 0);
+    EXPECT_GT(nuove, 0);
+    std::filesystem::remove_all(cartella);
+}
+
+}  // namespace
+}  // namespace tressette
