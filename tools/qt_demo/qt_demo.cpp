@@ -3,8 +3,10 @@
 // drawn score sheet and the menu, then runs a pump that prints every event it receives and
 // answers a few of them, so the window can be clicked (by hand or with xdotool) and looked at.
 //
-//   qt_demo [--messaggio] [--animazione] [--secondi N]
+//   qt_demo [--messaggio] [--animazione] [--ridisegna] [--secondi N]
 //     --messaggio   opens a message box at once
+//     --ridisegna   draws on the surface every second, so that the whole table is repainted
+//     --misura      repaints the whole table 50 times once shown and prints the mean time
 //     --animazione  moves a card across the table on a 1 ms timer for a few seconds
 //     --secondi N   ends by itself after N seconds
 // The window model is also written to the file named by TRESSETTE_MODEL_DUMP, if set.
@@ -83,8 +85,9 @@ void prepara(Finestra& f) {
     f.visibile({Ctl::dorsov}, true);
 
     Superficie& s = f.superficie();
-    // The backs of the three computer hands, painted: 30 pictures, and 30 more underneath.
-    for (int round = 0; round < 2; ++round) {
+    // The backs of the three computer hands, painted three times over: 90 pictures, with the
+    // cards above 105 in all.
+    for (int round = 0; round < 3; ++round) {
         for (int i = 0; i < 10; ++i) {
             s.dipingi({Figura::DorsoVerticale}, 400 - 2.8 * kLarg + i * kLarg / 2, 25, kLarg, kAlt);
             s.dipingi({Figura::DorsoOrizzontale}, 800 - kAlt - 5, 300 - 2.6 * kLarg + i * kLarg / 2,
@@ -162,11 +165,13 @@ std::string regole() {
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("tressette"));
-    bool messaggio = false, animazione = false;
+    bool messaggio = false, animazione = false, ridisegna = false, misura = false;
     double secondi = 0;
     for (int i = 1; i < argc; ++i) {
         if (!std::strcmp(argv[i], "--messaggio")) messaggio = true;
         if (!std::strcmp(argv[i], "--animazione")) animazione = true;
+        if (!std::strcmp(argv[i], "--ridisegna")) ridisegna = true;
+        if (!std::strcmp(argv[i], "--misura")) misura = true;
         if (!std::strcmp(argv[i], "--secondi") && i + 1 < argc) secondi = std::atof(argv[++i]);
     }
 
@@ -181,6 +186,18 @@ int main(int argc, char** argv) {
     const double inizio = p.adessoMs();
     double xAnimata = 0;
     std::cout << "pid " << QCoreApplication::applicationPid() << std::endl;
+    if (misura) {
+        // Let the window appear and the pictures reach the cache, then time whole repaints.
+        p.attendi(p.adessoMs() + 1500);
+        constexpr int kVolte = 50;
+        double totale = 0;
+        for (int i = 0; i < kVolte; ++i) {
+            p.tavolo().repaint();
+            totale += p.tavolo().ultimoDisegnoMs();
+        }
+        std::cout << "ridisegno intero " << totale / kVolte << " ms (media di " << kVolte << ", "
+                  << p.tavolo().width() << "x" << p.tavolo().height() << ")" << std::endl;
+    }
 
     for (;;) {
         Evento e;
@@ -199,6 +216,7 @@ int main(int argc, char** argv) {
                         std::snprintf(buf, sizeof buf, "%02ld:%02ld:%02ld", ms / 3600000,
                                       ms / 60000 % 60, ms / 1000 % 60);
                         f.testo({Ctl::txtOrologio}, buf);
+                        if (ridisegna) f.superficie().linea(20, 425, 200, 425, {255, 0, 0});
                         std::cout << "disegni " << p.tavolo().disegni() << " ultimo "
                                   << p.tavolo().ultimoDisegnoMs() << " ms" << std::endl;
                     } else if (e.timer == IdTimer::EOcarta) {

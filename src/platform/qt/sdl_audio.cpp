@@ -5,7 +5,12 @@
 
 #include <QMetaObject>
 #include <algorithm>
+#include <cctype>
+#include <cstring>
+#include <fstream>
+#include <string>
 #include <system_error>
+#include <vector>
 
 namespace tressette {
 
@@ -22,6 +27,47 @@ constexpr int kInterrotta = 4;
 bool esiste(const char* path) {
     std::error_code ec;
     return std::filesystem::is_regular_file(path, ec);
+}
+
+std::uint32_t be32(const unsigned char* p) {
+    return std::uint32_t{p[0]} << 24 | std::uint32_t{p[1]} << 16 | std::uint32_t{p[2]} << 8 | p[3];
+}
+
+// The mixer takes any file named .mid, or starting like one, for MIDI, and a damaged one then
+// "plays" and ends at once: in sequential play a folder of such files would load piece after
+// piece without pause. So a MIDI file must at least have the structure of one: a header chunk
+// and whole chunks after it, one of them a track.
+bool midiLeggibile(const std::filesystem::path& file) {
+    constexpr std::uintmax_t kMassimo = 16u << 20;
+    std::error_code ec;
+    const std::uintmax_t dimensione = std::filesystem::file_size(file, ec);
+    if (ec || dimensione > kMassimo) return false;
+    std::ifstream in(file, std::ios::binary);
+    std::vector<unsigned char> b(static_cast<size_t>(dimensione));
+    if (!in.read(reinterpret_cast<char*>(b.data()), static_cast<std::streamsize>(b.size())))
+        return false;
+    auto tipo = [&](size_t at, const char* t) { return std::memcmp(&b[at], t, 4) == 0; };
+    if (b.size() >= 12 && tipo(0, "RIFF") && tipo(8, "RMID")) return true;  // wrapped MIDI
+    constexpr size_t kTestaChunk = 8, kHeader = 6;
+    if (b.size() < kTestaChunk + kHeader || !tipo(0, "MThd") || be32(&b[4]) < kHeader) return false;
+    bool traccia = false;
+    for (size_t at = 0; at < b.size();) {
+        if (b.size() - at < kTestaChunk) return false;
+        const std::uint64_t lunghezza = be32(&b[at + 4]);
+        if (lunghezza > b.size() - at - kTestaChunk) return false;
+        traccia = traccia || tipo(at, "MTrk");
+        at += kTestaChunk + static_cast<size_t>(lunghezza);
+    }
+    return traccia;
+}
+
+bool sembraMidi(const std::filesystem::path& file) {
+    std::string ext = file.extension().string();
+    for (char& c : ext) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    if (ext == ".mid" || ext == ".midi" || ext == ".kar" || ext == ".rmi") return true;
+    char testa[4] = {};
+    std::ifstream in(file, std::ios::binary);
+    return in.read(testa, sizeof testa) && std::memcmp(testa, "MThd", 4) == 0;
 }
 
 }  // namespace
@@ -169,6 +215,7 @@ void MusicaSdl::chiudi() {
 bool MusicaSdl::apri(const std::filesystem::path& file) {
     chiudi();
     if (!audio_.aperto()) return false;
+    if (sembraMidi(file) && !midiLeggibile(file)) return false;
     musica_ = Mix_LoadMUS(file.c_str());
     return musica_ != nullptr;
 }

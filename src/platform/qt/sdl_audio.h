@@ -47,7 +47,8 @@ class EffettiSdl final : public LettoreEffetti {
     bool apri(const std::filesystem::path& file) override;
     void suona(int daMs, int aMs) override;
 
-    bool aperto() const { return file_ != nullptr; }
+    // The whole file as loaded, in the device's format; nullptr when none is open.
+    const Mix_Chunk* file() const { return file_; }
 
   private:
     const SdlAudio& audio_;
