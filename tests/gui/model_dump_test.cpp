@@ -80,6 +80,11 @@ TEST_F(QtPlatformTest, TheDumpFollowsTheModelAndTheOpenBox) {
     t = leggi(file);
     EXPECT_TRUE(contiene(t, "\nctl carta 12 Immagine 10 20 64 102 0 "));
 
+    // A tag is part of the model too.
+    f.tag(carta(12), "giocata");
+    dump.primaDiAttendere(true);
+    EXPECT_TRUE(contiene(leggi(file), "\nctl carta 12 Immagine 10 20 64 102 0 \"giocata\" "));
+
     p->apriMessaggio("Ripetere, prego", "Tressette");
     dump.primaDiAttendere(true);
     EXPECT_TRUE(contiene(leggi(file), "\nmessaggio \"Tressette\" \"Ripetere, prego\" 0\n"));
