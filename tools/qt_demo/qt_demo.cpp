@@ -10,6 +10,15 @@
 //     --animazione  moves a card across the table on a 1 ms timer for a few seconds
 //     --secondi N   ends by itself after N seconds
 // The window model is also written to the file named by TRESSETTE_MODEL_DUMP, if set.
+//
+// Under Xvfb (no window manager):
+//   Xvfb :57 -screen 0 1280x1024x24 &  export DISPLAY=:57
+//   TRESSETTE_MODEL_DUMP=/tmp/modello.txt ./qt_demo &
+//   xdotool mousemove X Y click 1      (X, Y from the dump's "tavolo" line)
+//   import -window root shot.png
+//   tools/qt_demo/close_window.py $(xdotool search --name Kelmosa | head -1)
+// The last line asks the window to close as a window manager would; the demo then receives
+// Chiusura, also while a message box is open.
 
 #include <QApplication>
 #include <QString>
