@@ -222,7 +222,7 @@ void Finestra::visibile(Rif r, bool valore) {
     modifica(r).visibile = valore;
 }
 void Finestra::tag(Rif r, std::string valore) {
-    controlli_[slot(r)].tag = std::move(valore);
+    modifica(r).tag = std::move(valore);
 }
 void Finestra::immagine(Rif r, Immagine valore) {
     modifica(r).immagine = valore;

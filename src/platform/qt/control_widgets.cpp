@@ -1,0 +1,252 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "platform/qt/control_widgets.h"
+
+#include <QEvent>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMouseEvent>
+#include <QPalette>
+#include <QPushButton>
+#include <QTextEdit>
+#include <QTextOption>
+#include <cmath>
+
+#include "platform/qt/text_measures.h"
+
+namespace tressette {
+
+struct ControlWidgets::Box {
+    Rif rif;
+    QWidget* widget = nullptr;  // owned by the area through Qt's parenting
+    QLineEdit* riga = nullptr;
+    QTextEdit* pannello = nullptr;
+    QListWidget* lista = nullptr;
+    QPushButton* bottone = nullptr;
+    Controllo applicato;  // the model's state last applied to the widget
+    TableGeometry geometria;
+};
+
+namespace {
+
+QColor qcolor(Colore c) {
+    return QColor(c.r, c.g, c.b);
+}
+
+// Edges rounded one by one, so that adjoining controls stay adjoining.
+QRect pixelRect(const Controllo& c, double scala) {
+    const int x0 = static_cast<int>(std::lround(c.left * scala));
+    const int y0 = static_cast<int>(std::lround(c.top * scala));
+    const int x1 = static_cast<int>(std::lround((c.left + c.width) * scala));
+    const int y1 = static_cast<int>(std::lround((c.top + c.height) * scala));
+    return QRect(x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0));
+}
+
+// The model keeps line breaks as the game wrote them; a text box wants bare newlines.
+QString plainText(const std::string& s) {
+    QString t = QString::fromStdString(s);
+    t.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    t.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    return t;
+}
+
+bool editPending(const EventQueue& coda, int indice) {
+    for (const Evento& e : coda.events()) {
+        if (e.tipo == Evento::Tipo::TestoCambiato && e.indice == indice) return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+ControlWidgets::ControlWidgets(const Finestra& finestra, EventQueue& coda, QWidget* area)
+    : finestra_(finestra), coda_(coda), area_(area) {
+    boxes_.resize(finestra.controlli().size());
+}
+
+ControlWidgets::~ControlWidgets() {
+    for (auto& b : boxes_) {
+        if (b) delete b->widget;
+    }
+}
+
+QWidget* ControlWidgets::widget(Rif r) const {
+    const auto& b = boxes_.at(static_cast<size_t>(Finestra::slot(r)));
+    return b ? b->widget : nullptr;
+}
+
+void ControlWidgets::crea(Box& b, const Controllo& c) {
+    b.rif = c.rif;
+    switch (c.tipo) {
+        case TipoControllo::Testo:
+            if (c.multilinea) {
+                b.pannello = new QTextEdit(area_);
+                b.pannello->setAcceptRichText(false);
+                b.pannello->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+                b.pannello->setLineWrapMode(QTextEdit::WidgetWidth);
+                b.pannello->viewport()->installEventFilter(this);
+                b.widget = b.pannello;
+            } else {
+                b.riga = new QLineEdit(area_);
+                const int indice = c.rif.indice;
+                connect(b.riga, &QLineEdit::textEdited, this, [this, indice](const QString& t) {
+                    Evento e;
+                    e.tipo = Evento::Tipo::TestoCambiato;
+                    e.indice = indice;
+                    e.testo = t.toStdString();
+                    coda_.push(std::move(e));
+                });
+                b.widget = b.riga;
+            }
+            break;
+        case TipoControllo::Lista:
+            b.lista = new QListWidget(area_);
+            b.lista->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+            connect(b.lista, &QListWidget::itemClicked, this, [this, &b](QListWidgetItem* item) {
+                Evento e;
+                e.tipo = Evento::Tipo::ClickLista;
+                e.indice = b.lista->row(item);
+                coda_.push(std::move(e));
+            });
+            b.widget = b.lista;
+            break;
+        case TipoControllo::Bottone:
+            b.bottone = new QPushButton(area_);
+            b.bottone->setFocusPolicy(Qt::NoFocus);
+            connect(b.bottone, &QPushButton::clicked, this, [this] {
+                Evento e;
+                e.tipo = Evento::Tipo::ClickBottone;
+                coda_.push(std::move(e));
+            });
+            b.widget = b.bottone;
+            break;
+        case TipoControllo::Immagine:
+        case TipoControllo::Linea:
+            break;
+    }
+}
+
+void ControlWidgets::applicaTesto(Box& b, const Controllo& c) {
+    if (b.riga) {
+        const QString t = QString::fromStdString(c.testo);
+        if (b.riga->text() != t) b.riga->setText(t);
+    } else if (b.pannello) {
+        b.pannello->setPlainText(plainText(c.testo));
+        b.pannello->document()->setDefaultTextOption(
+            QTextOption(c.centrato ? Qt::AlignHCenter : Qt::AlignLeft));
+    } else if (b.bottone) {
+        b.bottone->setText(QString::fromStdString(c.testo));
+    }
+}
+
+void ControlWidgets::applica(Box& b, const Controllo& c, const TableGeometry& g, bool tutto) {
+    const Controllo& a = b.applicato;
+    QWidget* w = b.widget;
+    const bool scala = tutto || g.scala != b.geometria.scala;
+
+    if (scala || c.left != a.left || c.top != a.top || c.width != a.width || c.height != a.height)
+        w->setGeometry(pixelRect(c, g.scala));
+    if (scala || c.punti != a.punti) w->setFont(tableFont(g.pixelFont(c.punti), w->logicalDpiY()));
+    if (tutto || c.sfondo != a.sfondo || c.coloreTesto != a.coloreTesto) {
+        QPalette pal = w->palette();
+        const QColor sfondo = qcolor(c.sfondo), testo = qcolor(c.coloreTesto);
+        for (auto gruppo : {QPalette::Active, QPalette::Inactive}) {
+            pal.setColor(gruppo, QPalette::Base, sfondo);
+            pal.setColor(gruppo, QPalette::Button, sfondo);
+            pal.setColor(gruppo, QPalette::Text, testo);
+            pal.setColor(gruppo, QPalette::ButtonText, testo);
+        }
+        w->setPalette(pal);
+    }
+    if (tutto || c.bordo != a.bordo || c.solaLettura != a.solaLettura || c.centrato != a.centrato ||
+        c.barraVerticale != a.barraVerticale || c.maxCaratteri != a.maxCaratteri) {
+        if (b.riga) {
+            b.riga->setFrame(c.bordo);
+            b.riga->setReadOnly(c.solaLettura);
+            b.riga->setAlignment(c.centrato ? Qt::AlignCenter : Qt::AlignLeft | Qt::AlignVCenter);
+            b.riga->setMaxLength(c.maxCaratteri > 0 ? c.maxCaratteri : 32767);
+            // A read-only box shows a text; it does not take the keyboard.
+            b.riga->setFocusPolicy(c.solaLettura ? Qt::NoFocus : Qt::StrongFocus);
+        } else if (b.pannello) {
+            b.pannello->setFrameShape(c.bordo ? QFrame::StyledPanel : QFrame::NoFrame);
+            b.pannello->setReadOnly(c.solaLettura);
+            b.pannello->setVerticalScrollBarPolicy(c.barraVerticale ? Qt::ScrollBarAlwaysOn
+                                                                    : Qt::ScrollBarAlwaysOff);
+            b.pannello->setFocusPolicy(c.solaLettura ? Qt::NoFocus : Qt::StrongFocus);
+            b.pannello->document()->setDefaultTextOption(
+                QTextOption(c.centrato ? Qt::AlignHCenter : Qt::AlignLeft));
+        } else if (b.lista) {
+            b.lista->setFrameShape(c.bordo ? QFrame::StyledPanel : QFrame::NoFrame);
+        }
+    }
+    bool testoApplicato = true;
+    if (tutto || c.testo != a.testo) {
+        // While the person's typing still waits in the queue, the model holds an older text:
+        // leave the box alone until the game has seen the typing.
+        if (b.riga && !c.solaLettura && !tutto && editPending(coda_, c.rif.indice)) {
+            testoApplicato = false;
+        } else {
+            applicaTesto(b, c);
+        }
+    }
+    if (b.lista && (tutto || c.voci != a.voci)) {
+        b.lista->clear();
+        for (const std::string& v : c.voci) b.lista->addItem(QString::fromStdString(v));
+    }
+    if (tutto || c.visibile != a.visibile) w->setVisible(c.visibile);
+
+    const std::string testoPrecedente = a.testo;
+    b.applicato = c;
+    if (!testoApplicato) {
+        b.applicato.testo = testoPrecedente;
+        rinvio_ = true;
+    }
+    b.geometria = g;
+}
+
+bool ControlWidgets::sincronizza(const TableGeometry& geometria) {
+    rinvio_ = false;
+    const auto& cs = finestra_.controlli();
+    for (size_t i = 0; i < cs.size(); ++i) {
+        const Controllo& c = cs[i];
+        if (c.tipo != TipoControllo::Testo && c.tipo != TipoControllo::Lista &&
+            c.tipo != TipoControllo::Bottone)
+            continue;
+        auto& b = boxes_[i];
+        const bool nuovo = !b;
+        if (nuovo) {
+            b = std::make_unique<Box>();
+            crea(*b, c);
+        }
+        if (!b->widget) continue;
+        applica(*b, c, geometria, nuovo);
+    }
+    if (finestra_.ordine() != ordineApplicato_) {
+        ordineApplicato_ = finestra_.ordine();
+        for (int i : ordineApplicato_) {
+            if (boxes_[static_cast<size_t>(i)] && boxes_[static_cast<size_t>(i)]->widget)
+                boxes_[static_cast<size_t>(i)]->widget->raise();
+        }
+    }
+    return rinvio_;
+}
+
+bool ControlWidgets::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::MouseButtonRelease) {
+        auto* m = static_cast<QMouseEvent*>(event);
+        for (const auto& b : boxes_) {
+            if (!b || !b->pannello || b->pannello->viewport() != watched) continue;
+            if (m->button() == Qt::LeftButton &&
+                b->pannello->viewport()->rect().contains(m->position().toPoint())) {
+                Evento e;
+                e.tipo = Evento::Tipo::ClickPannello;
+                e.ctl = b->rif.ctl;
+                e.indice = b->rif.indice;
+                coda_.push(std::move(e));
+            }
+            break;
+        }
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+}  // namespace tressette

@@ -1,0 +1,60 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// The game's message boxes: an OK button, a title and a text; closing a box queues
+// MessaggioChiuso with the answer 1. One box is shown at a time; a box asked for while another
+// is open waits its turn, and every box gets its own answer.
+//
+// A box holds the window's input, as a modal box does, but it is not made modal for the
+// toolkit: the toolkit drops the window's close requests while a modal box is open, and the
+// person must be able to close the window at any time. The window's input (mouse, keys, menu
+// shortcuts) is held back here instead while a box is open.
+
+#include <QObject>
+#include <QString>
+#include <cstdint>
+#include <deque>
+#include <string>
+#include <utility>
+
+#include "platform/qt/event_queue.h"
+
+class QMessageBox;
+class QWidget;
+
+namespace tressette {
+
+class MessageBoxes : public QObject {
+  public:
+    MessageBoxes(QWidget* finestra, EventQueue& coda);
+    ~MessageBoxes() override;
+
+    void apri(const std::string& testo, const std::string& titolo);
+    bool aperto() const { return aperto_; }
+    // The window is closing: the open box closes without an answer and waiting boxes are
+    // dropped (the game is ending).
+    void chiudiTutti();
+
+    QMessageBox* box() const { return aperto_ ? box_ : nullptr; }
+    QString titolo() const;
+    QString testo() const;
+    std::size_t inAttesa() const { return inAttesa_.size(); }
+    // Grows whenever a box opens or closes.
+    std::uint64_t versione() const { return versione_; }
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+  private:
+    void mostra();
+    void chiuso();
+
+    QWidget* finestra_;
+    EventQueue& coda_;
+    QMessageBox* box_;                                  // one box, reused; a child of the window
+    std::deque<std::pair<QString, QString>> inAttesa_;  // text, title
+    bool aperto_ = false;
+    bool senzaRisposta_ = false;
+    std::uint64_t versione_ = 0;
+};
+
+}  // namespace tressette

@@ -1,0 +1,150 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "platform/qt/qt_platform.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QGuiApplication>
+#include <QMenuBar>
+#include <QScreen>
+#include <QStandardPaths>
+#include <QTime>
+#include <algorithm>
+#include <cmath>
+
+#include "platform/qt/main_window.h"
+#include "platform/qt/menu_bar.h"
+#include "platform/qt/message_boxes.h"
+#include "platform/qt/model_dump.h"
+#include "platform/qt/table_widget.h"
+
+namespace tressette {
+
+namespace {
+
+std::filesystem::path percorso(const QString& s) {
+    return std::filesystem::path(QFile::encodeName(s).toStdString());
+}
+
+}  // namespace
+
+PiattaformaQt::PiattaformaQt(Finestra& finestra)
+    : finestra_(finestra), effetti_(audio_), musica_(audio_, coda_) {
+    orologio_.start();
+    for (size_t i = 0; i < timers_.size(); ++i) {
+        auto t = std::make_unique<QTimer>();
+        t->setTimerType(Qt::PreciseTimer);
+        const auto id = static_cast<IdTimer>(i);
+        QObject::connect(t.get(), &QTimer::timeout, [this, id] { coda_.pushTick(id); });
+        timers_[i] = std::move(t);
+    }
+    scadenza_.setSingleShot(true);
+    scadenza_.setTimerType(Qt::PreciseTimer);
+
+    window_ = std::make_unique<MainWindow>([this] { chiusuraRichiesta(); });
+    tavolo_ = new TableWidget(finestra_, art_, coda_, window_.get());
+    window_->setCentralWidget(tavolo_);
+    barra_ = new MenuBarSync(window_->menuBar(), finestra_.menu(), coda_);
+    window_->setWindowIcon(art_.icona());
+    messaggi_ = std::make_unique<MessageBoxes>(window_.get(), coda_);
+    dump_ = ModelDump::dallAmbiente(finestra_, *tavolo_, *messaggi_);
+    aggiornaVista();
+}
+
+PiattaformaQt::~PiattaformaQt() {
+    // The players first: the music may still report its end to the window's queue.
+    musica_.chiudi();
+    effetti_.chiudi();
+    dump_.reset();
+    messaggi_.reset();
+    window_.reset();
+}
+
+void PiattaformaQt::chiusuraRichiesta() {
+    // The toolkit would drop a close request while a modal box is open; the boxes are not
+    // modal for the toolkit, so the request always arrives: the box closes and the game ends.
+    messaggi_->chiudiTutti();
+    Evento e;
+    e.tipo = Evento::Tipo::Chiusura;
+    coda_.push(std::move(e));
+}
+
+void PiattaformaQt::aggiornaVista() {
+    if (finestra_.caption != captionMostrata_) {
+        captionMostrata_ = finestra_.caption;
+        window_->setWindowTitle(QString::fromStdString(captionMostrata_));
+    }
+    barra_->aggiorna();
+    tavolo_->aggiorna();
+}
+
+bool PiattaformaQt::prossimoEvento(Evento& e) {
+    aggiornaVista();
+    QCoreApplication::processEvents(QEventLoop::AllEvents);
+    return coda_.pop(e);
+}
+
+void PiattaformaQt::attendi(std::optional<double> finoAMs) {
+    aggiornaVista();
+    if (dump_) dump_->primaDiAttendere(!finoAMs.has_value());
+    while (coda_.empty()) {
+        if (finoAMs) {
+            const double resta = *finoAMs - adessoMs();
+            if (resta <= 0) break;
+            scadenza_.start(static_cast<int>(std::ceil(resta)));
+        }
+        // Blocks in the window system until something happens: a timer, input, a repaint, a
+        // post from the audio thread, or the deadline.
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    }
+    scadenza_.stop();
+}
+
+double PiattaformaQt::adessoMs() const {
+    return static_cast<double>(orologio_.nsecsElapsed()) / 1e6;
+}
+
+long PiattaformaQt::msDallaMezzanotte() const {
+    return QTime::currentTime().msecsSinceStartOfDay();
+}
+
+void PiattaformaQt::timer(IdTimer id, double intervalloMs, bool attivo) {
+    QTimer& t = *timers_.at(static_cast<size_t>(id));
+    coda_.dropTicks(id);
+    if (!attivo) {
+        t.stop();
+        return;
+    }
+    // A zero interval would tick at every turn of the event loop: keep it at one millisecond.
+    t.start(std::max(1, static_cast<int>(std::lround(intervalloMs))));
+}
+
+void PiattaformaQt::apriMessaggio(const std::string& testo, const std::string& titolo) {
+    messaggi_->apri(testo, titolo);
+}
+
+Dimensioni PiattaformaQt::schermo() const {
+    const QScreen* s = QGuiApplication::primaryScreen();
+    if (!s) return {};
+    const QRect r = s->availableGeometry();
+    return {static_cast<double>(r.width()), static_cast<double>(r.height())};
+}
+
+void PiattaformaQt::mostraFinestra() {
+    // Without a window manager a maximized window keeps its size: give it the screen first.
+    if (const QScreen* s = QGuiApplication::primaryScreen())
+        window_->setGeometry(s->availableGeometry());
+    window_->showMaximized();
+    window_->raise();
+    window_->activateWindow();
+}
+
+std::filesystem::path PiattaformaQt::cartellaProgramma() const {
+    return percorso(QCoreApplication::applicationDirPath());
+}
+
+std::filesystem::path PiattaformaQt::cartellaConfigurazione() const {
+    return percorso(QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation));
+}
+
+}  // namespace tressette

@@ -1,0 +1,121 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The menu bar mirrors the menu model; choosing an item is an event and nothing more.
+#include "platform/qt/menu_bar.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QMenuBar>
+
+#include "qt_platform_fixture.h"
+
+namespace tressette {
+namespace {
+
+class MenuBarTest : public QtPlatformTest {
+  protected:
+    QAction* azione(Voce v, int indice = 0) {
+        return p->barraMenu().azione(f.menu().posizione(v, indice));
+    }
+    std::vector<Evento> presi() {
+        std::vector<Evento> v;
+        Evento e;
+        while (p->coda().pop(e)) v.push_back(e);
+        return v;
+    }
+};
+
+TEST_F(MenuBarTest, CaptionsAndShapeFollowTheModel) {
+    const auto& voci = f.menu().voci();
+    for (size_t i = 0; i < voci.size(); ++i) {
+        EXPECT_EQ(p->barraMenu().azione(static_cast<int>(i))->text().toStdString(), voci[i].caption)
+            << "item " << i;
+    }
+    EXPECT_EQ(azione(Voce::menu_game)->text(), QStringLiteral("&Partita       "));
+    // The bar holds the menus and the commands in the model's order.
+    const QList<QAction*> barra = p->finestraQt().menuBar()->actions();
+    ASSERT_EQ(barra.size(), 8);
+    EXPECT_EQ(barra[0], azione(Voce::menu_game));
+    EXPECT_NE(barra[0]->menu(), nullptr);
+    EXPECT_EQ(barra[1], azione(Voce::menu_rules));
+    EXPECT_EQ(barra[1]->menu(), nullptr);  // a command on the bar
+    EXPECT_EQ(barra[7], azione(Voce::menu_quit));
+    // A submenu inside a menu.
+    QMenu* opzioni = azione(Voce::menu_opzioni)->menu();
+    ASSERT_NE(opzioni, nullptr);
+    EXPECT_TRUE(opzioni->actions().contains(azione(Voce::game_rate)));
+    EXPECT_TRUE(
+        azione(Voce::game_rate)->menu()->actions().contains(azione(Voce::velocità_gioco, 3)));
+}
+
+TEST_F(MenuBarTest, MarksAndEnabledStatesAreTheModels) {
+    Menu& m = f.menu();
+    m.checked(Voce::velocità_gioco, 2, true);
+    m.enabled(Voce::continue_, 0, false);
+    m.caption(Voce::canzoni, 1, "Brano uno");
+    pompa(20);
+    EXPECT_TRUE(azione(Voce::velocità_gioco, 2)->isChecked());
+    EXPECT_FALSE(azione(Voce::velocità_gioco, 1)->isChecked());
+    EXPECT_FALSE(azione(Voce::continue_)->isEnabled());
+    EXPECT_TRUE(azione(Voce::menu_replay)->isEnabled());
+    EXPECT_EQ(azione(Voce::canzoni, 1)->text(), QStringLiteral("Brano uno"));
+
+    // Choosing queues the choice; the marks stay as the model has them.
+    azione(Voce::velocità_gioco, 1)->trigger();
+    azione(Voce::velocità_gioco, 2)->trigger();
+    const auto v = presi();
+    ASSERT_EQ(v.size(), 2u);
+    EXPECT_EQ(v[0].tipo, Evento::Tipo::Menu);
+    EXPECT_EQ(v[0].voce, Voce::velocità_gioco);
+    EXPECT_EQ(v[0].indice, 1);
+    EXPECT_EQ(v[1].indice, 2);
+    EXPECT_FALSE(azione(Voce::velocità_gioco, 1)->isChecked());
+    EXPECT_TRUE(azione(Voce::velocità_gioco, 2)->isChecked());
+
+    // The game moves the mark.
+    m.checked(Voce::velocità_gioco, 2, false);
+    m.checked(Voce::velocità_gioco, 1, true);
+    pompa(20);
+    EXPECT_TRUE(azione(Voce::velocità_gioco, 1)->isChecked());
+    EXPECT_FALSE(azione(Voce::velocità_gioco, 2)->isChecked());
+
+    // A command on the bar is chosen the same way.
+    azione(Voce::menu_quit)->trigger();
+    const auto w = presi();
+    ASSERT_EQ(w.size(), 1u);
+    EXPECT_EQ(w[0].voce, Voce::menu_quit);
+}
+
+TEST_F(MenuBarTest, ItemsAddedAtRunTimeAppear) {
+    Menu& m = f.menu();
+    const int musica = m.posizione(Voce::menu_music);
+    m.caption(Voce::canzoni, 1, "Uno");
+    m.aggiungi(Voce::canzoni, 2, "Due", musica);
+    m.checked(Voce::canzoni, 2, true);
+    pompa(20);
+    QMenu* menu = azione(Voce::menu_music)->menu();
+    ASSERT_NE(menu, nullptr);
+    const QList<QAction*> voci = menu->actions();
+    ASSERT_EQ(voci.size(), 4);
+    EXPECT_EQ(voci[3]->text(), QStringLiteral("Due"));
+    EXPECT_TRUE(voci[3]->isChecked());
+    voci[3]->trigger();
+    const auto v = presi();
+    ASSERT_EQ(v.size(), 1u);
+    EXPECT_EQ(v[0].voce, Voce::canzoni);
+    EXPECT_EQ(v[0].indice, 2);
+}
+
+TEST_F(MenuBarTest, OpeningAMenuIsAnEvent) {
+    presi();
+    QMenu* menu = azione(Voce::menu_music)->menu();
+    ASSERT_NE(menu, nullptr);
+    menu->popup(QPoint(0, 0));
+    menu->close();
+    const auto v = presi();
+    ASSERT_EQ(v.size(), 1u);
+    EXPECT_EQ(v[0].tipo, Evento::Tipo::MenuAperto);
+    EXPECT_EQ(v[0].voce, Voce::menu_music);
+}
+
+}  // namespace
+}  // namespace tressette

@@ -1,0 +1,85 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Message boxes: the answer arrives through the pump, one box at a time, the window's input is
+// held while a box is open, and closing the window still reaches the game.
+#include "platform/qt/message_boxes.h"
+
+#include <QAbstractButton>
+#include <QMessageBox>
+#include <QMouseEvent>
+#include <algorithm>
+
+#include "platform/qt/table_widget.h"
+#include "qt_platform_fixture.h"
+
+namespace tressette {
+namespace {
+
+long conta(const std::vector<Evento>& v, Evento::Tipo t) {
+    return std::count_if(v.begin(), v.end(), [t](const Evento& e) { return e.tipo == t; });
+}
+
+void premiOk(QMessageBox* box) {
+    ASSERT_NE(box, nullptr);
+    box->button(QMessageBox::Ok)->click();
+}
+
+TEST_F(QtPlatformTest, TheAnswerArrivesAsOne) {
+    p->apriMessaggio("Ripetere,\r\nprego", "Tressette");
+    QMessageBox* box = p->messaggi().box();
+    ASSERT_NE(box, nullptr);
+    EXPECT_TRUE(box->isVisible());
+    EXPECT_EQ(box->windowTitle(), QStringLiteral("Tressette"));
+    EXPECT_EQ(box->text(), QStringLiteral("Ripetere,\nprego"));
+    EXPECT_EQ(conta(pompa(30), Evento::Tipo::MessaggioChiuso), 0);
+
+    premiOk(box);
+    const auto risposta = attendiEvento(Evento::Tipo::MessaggioChiuso);
+    ASSERT_TRUE(risposta);
+    EXPECT_EQ(risposta->indice, 1);
+    EXPECT_FALSE(box->isVisible());
+}
+
+TEST_F(QtPlatformTest, BoxesComeOneAtATimeEachWithItsAnswer) {
+    p->apriMessaggio("primo", "A");
+    p->apriMessaggio("secondo", "B");
+    ASSERT_NE(p->messaggi().box(), nullptr);
+    EXPECT_EQ(p->messaggi().testo(), QStringLiteral("primo"));
+    premiOk(p->messaggi().box());
+    ASSERT_NE(p->messaggi().box(), nullptr);
+    EXPECT_EQ(p->messaggi().testo(), QStringLiteral("secondo"));
+    premiOk(p->messaggi().box());
+    EXPECT_EQ(p->messaggi().box(), nullptr);
+    EXPECT_EQ(conta(pompa(20), Evento::Tipo::MessaggioChiuso), 2);
+}
+
+TEST_F(QtPlatformTest, TheWindowTakesNoInputWhileABoxIsOpen) {
+    TableWidget& t = p->tavolo();
+    auto premi = [&] {
+        const QPointF pos = t.geometria().punto(700, 50);
+        QMouseEvent ev(QEvent::MouseButtonPress, pos, t.mapToGlobal(pos), Qt::LeftButton,
+                       Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(&t, &ev);
+    };
+    p->apriMessaggio("attendere", "");
+    premi();
+    EXPECT_EQ(conta(pompa(20), Evento::Tipo::MouseGiuTavolo), 0);
+    premiOk(p->messaggi().box());
+    premi();
+    EXPECT_EQ(conta(pompa(20), Evento::Tipo::MouseGiuTavolo), 1);
+}
+
+TEST_F(QtPlatformTest, ClosingTheWindowDuringABoxReachesTheGame) {
+    p->apriMessaggio("La risoluzione di schermo è troppo bassa", "");
+    QMessageBox* box = p->messaggi().box();
+    ASSERT_NE(box, nullptr);
+    p->finestraQt().close();
+    const auto v = pompa(30);
+    EXPECT_EQ(conta(v, Evento::Tipo::Chiusura), 1);
+    EXPECT_EQ(conta(v, Evento::Tipo::MessaggioChiuso), 0);
+    EXPECT_FALSE(box->isVisible());
+    // The window itself stays until the game ends.
+    EXPECT_TRUE(p->finestraQt().isVisible());
+}
+
+}  // namespace
+}  // namespace tressette
