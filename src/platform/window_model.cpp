@@ -280,6 +280,11 @@ void Superficie::scrivi(std::string_view testo, bool aCapo) {
     const double w = misure_->larghezza(testo, punti_);
     const double h = misure_->altezzaRiga(punti_);
     if (!testo.empty()) {
+        // The same text written again at the same place (the seat labels, at every turn) takes
+        // the old one's place in the list: only the last colour can be seen anyway.
+        std::erase_if(elenco_, [&](const Disegno& d) {
+            return d.tipo == Disegno::Tipo::Testo && d.x1 == x_ && d.y1 == y_ && d.punti == punti_ && d.testo == testo;
+        });
         Disegno d;
         d.tipo = Disegno::Tipo::Testo;
         d.x1 = x_, d.y1 = y_, d.x2 = x_ + w, d.y2 = y_ + h;

@@ -82,7 +82,14 @@ void ControlWidgets::crea(Box& b, const Controllo& c) {
                 b.pannello = new QTextEdit(area_);
                 b.pannello->setAcceptRichText(false);
                 b.pannello->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-                b.pannello->setLineWrapMode(QTextEdit::WidgetWidth);
+                if (c.colonne > 0) {
+                    // One row per fixed-width line of text, however the words fall.
+                    b.pannello->setLineWrapMode(QTextEdit::FixedColumnWidth);
+                    b.pannello->setLineWrapColumnOrWidth(c.colonne);
+                    b.pannello->setWordWrapMode(QTextOption::WrapAnywhere);
+                } else {
+                    b.pannello->setLineWrapMode(QTextEdit::WidgetWidth);
+                }
                 b.pannello->viewport()->installEventFilter(this);
                 b.widget = b.pannello;
             } else {
@@ -131,8 +138,9 @@ void ControlWidgets::applicaTesto(Box& b, const Controllo& c) {
         if (b.riga->text() != t) b.riga->setText(t);
     } else if (b.pannello) {
         b.pannello->setPlainText(plainText(c.testo));
-        b.pannello->document()->setDefaultTextOption(
-            QTextOption(c.centrato ? Qt::AlignHCenter : Qt::AlignLeft));
+        QTextOption opzione(c.centrato ? Qt::AlignHCenter : Qt::AlignLeft);
+        if (c.colonne > 0) opzione.setWrapMode(QTextOption::WrapAnywhere);
+        b.pannello->document()->setDefaultTextOption(opzione);
     } else if (b.bottone) {
         b.bottone->setText(QString::fromStdString(c.testo));
     }
