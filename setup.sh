@@ -10,7 +10,7 @@ PACKAGES=(
   qt6-base-dev qt6-svg-dev libqt6svg6
   libsdl2-mixer-dev timgm6mb-soundfont
   googletest libgtest-dev libbenchmark-dev
-  xvfb xauth xdotool x11-utils imagemagick
+  xvfb xauth xdotool x11-utils imagemagick python3
   clang libclang-rt-14-dev
 )
 

@@ -1,0 +1,87 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// Drives the real program in a real X server: starts it from a program folder of its own, reads
+// the window model it writes (TRESSETTE_MODEL_DUMP), and clicks with real mouse events.
+
+#include <sys/types.h>
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace tressette::xvfb {
+
+struct ControlloVisto {
+    std::string nome;
+    int indice = 0;
+    double left = 0, top = 0, width = 0, height = 0;
+    bool visibile = false;
+    std::string tag, testo;
+};
+
+struct TestoVisto {
+    double x = 0, y = 0, punti = 0;
+    std::string colore, testo;
+};
+
+struct VoceVista {
+    std::string voce;
+    int indice = 0;
+    bool checked = false, enabled = false;
+    std::string caption;
+};
+
+// One complete reading of the window model.
+struct Modello {
+    double X = 0, Y = 0, scala = 1, mx = 0, my = 0;
+    std::map<std::pair<std::string, int>, ControlloVisto> controlli;
+    std::vector<TestoVisto> testi;
+    std::vector<VoceVista> menu;
+    std::optional<std::string> messaggio;
+
+    const ControlloVisto& c(const std::string& nome, int indice = 0) const {
+        return controlli.at({nome, indice});
+    }
+    bool haTesto(const std::string& t) const;
+    const VoceVista* voce(const std::string& nome, int indice = 0) const;
+    // The codes of the cards in the person's hand, left to right.
+    std::vector<int> mano() const;
+};
+
+class Programma {
+  public:
+    // Prepares a program folder with the built program, its sounds and music, and this settings
+    // file.
+    Programma(const std::filesystem::path& cartellaBuild, const std::string& configurazione);
+    ~Programma();
+
+    void avvia();
+    // Waits (real time, up to limiteSecondi) until the model satisfies the condition.
+    Modello aspetta(const std::function<bool(const Modello&)>& condizione, double limiteSecondi,
+                    const char* cosa);
+    // The same, giving up quietly at the limit.
+    std::optional<Modello> forse(const std::function<bool(const Modello&)>& condizione,
+                                 double limiteSecondi);
+    std::optional<Modello> leggi() const;
+    bool inVita();
+    // Ends the program as the window manager's close button would; returns its exit code, or -1
+    // when it did not end within the limit.
+    int chiudiFinestra(double limiteSecondi);
+    int codiceUscita(double limiteSecondi);
+
+    void click(const Modello& m, double u, double v, int bottone = 1);
+    void tasto(const std::string& tasti);
+
+    std::filesystem::path cartella;
+    pid_t pid = -1;
+
+  private:
+    int uscita_ = -1;
+};
+
+}  // namespace tressette::xvfb
