@@ -140,7 +140,15 @@ void PiattaformaQt::mostraFinestra() {
 }
 
 std::filesystem::path PiattaformaQt::cartellaProgramma() const {
-    return percorso(QCoreApplication::applicationDirPath());
+    // Built, the program's files lie beside it; installed, the program is in bin/ and its files
+    // in share/tressette/.
+    const std::filesystem::path accanto = percorso(QCoreApplication::applicationDirPath());
+    const std::filesystem::path installati = accanto.parent_path() / "share" / "tressette";
+    std::error_code errore;
+    if (!std::filesystem::exists(accanto / "config.qdt", errore) &&
+        std::filesystem::exists(installati / "config.qdt", errore))
+        return installati;
+    return accanto;
 }
 
 std::filesystem::path PiattaformaQt::cartellaConfigurazione() const {
