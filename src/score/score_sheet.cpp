@@ -17,6 +17,7 @@ constexpr double kLarghezza = 570, kAltezza = 500;
 constexpr double kColonnaA = 75, kColonnaB = 350, kColonnaTitolo = 234;
 constexpr double kPuntiTesto = 10, kPuntiTitolo = 12, kPuntiFine = 16;
 constexpr double kFineX = 290, kFineY = 337.5;
+constexpr double kSpazioSottoLinea = 3;
 // The panel has room for this many earlier deals; a longer match shows its latest ones.
 constexpr int kSmazzatePrecedentiInVista = 16;
 
@@ -46,6 +47,8 @@ void Gioco::risultato() {
     sup.posizione(a + kColonnaTitolo, b + 5);
     sup.scrivi("SCORES", true);
     sup.linea(a + 1, b + 28, a + kLarghezza - 1, b + 28, kNero);
+    // The rows start below the header's line, however tall the title's font is.
+    sup.posizione(0, std::max(sup.y(), b + 28 + kSpazioSottoLinea));
 
     saldoSmazzata(s);
     oss().smazzataSaldata(s);

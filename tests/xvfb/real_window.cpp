@@ -107,10 +107,13 @@ Programma::~Programma() {
 
 void Programma::avvia() {
     const std::string dump = "TRESSETTE_MODEL_DUMP=" + (cartella / "modello.txt").string();
-    std::vector<std::string> ambiente = {dump, "SDL_AUDIODRIVER=dummy"};
-    for (char** e = environ; *e; ++e) ambiente.emplace_back(*e);
+    // The test's own settings come first: the first of two equal names wins.
+    std::vector<std::string> tutto = ambiente;
+    tutto.push_back(dump);
+    tutto.push_back("SDL_AUDIODRIVER=dummy");
+    for (char** e = environ; *e; ++e) tutto.emplace_back(*e);
     std::vector<char*> envp;
-    for (auto& s : ambiente) envp.push_back(s.data());
+    for (auto& s : tutto) envp.push_back(s.data());
     envp.push_back(nullptr);
     std::string programma = (cartella / "tressette").string();
     char* argv[] = {programma.data(), nullptr};
@@ -197,14 +200,18 @@ int Programma::codiceUscita(double limite) {
     return uscita_;
 }
 
-int Programma::chiudiFinestra(double limite) {
+int Programma::chiudiFinestra(double limite, double* msFine) {
     std::string finestre;
     esegui({"xdotool", "search", "--name", "Kelmosa - Tressette"}, &finestre);
     std::istringstream in(finestre);
     std::string id;
     in >> id;
     esegui({std::string(TRESSETTE_SOURCE_DIR) + "/tools/qt_demo/close_window.py", id});
-    return codiceUscita(limite);
+    const auto consegnata = std::chrono::steady_clock::now();
+    const int codice = codiceUscita(limite);
+    if (msFine)
+        *msFine = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - consegnata).count();
+    return codice;
 }
 
 void Programma::click(const Modello& m, double u, double v, int bottone) {

@@ -60,6 +60,8 @@ class Programma {
     Programma(const std::filesystem::path& cartellaBuild, const std::string& configurazione);
     ~Programma();
 
+    // Extra environment for the program ("NAME=value").
+    std::vector<std::string> ambiente;
     void avvia();
     // Waits (real time, up to limiteSecondi) until the model satisfies the condition.
     Modello aspetta(const std::function<bool(const Modello&)>& condizione, double limiteSecondi,
@@ -70,8 +72,9 @@ class Programma {
     std::optional<Modello> leggi() const;
     bool inVita();
     // Ends the program as the window manager's close button would; returns its exit code, or -1
-    // when it did not end within the limit.
-    int chiudiFinestra(double limiteSecondi);
+    // when it did not end within the limit. msFine, if given, receives the time from the moment
+    // the request was delivered to the program's end.
+    int chiudiFinestra(double limiteSecondi, double* msFine = nullptr);
     int codiceUscita(double limiteSecondi);
 
     void click(const Modello& m, double u, double v, int bottone = 1);

@@ -3,6 +3,7 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QLabel>
 #include <QMessageBox>
 #include <QWidget>
 
@@ -68,6 +69,9 @@ void MessageBoxes::mostra() {
     if (QWidget* popup = QApplication::activePopupWidget()) popup->close();
     box_->setWindowTitle(titolo);
     box_->setText(testo);
+    // A text laid out in lines of its own (the help) keeps its lines; a sentence may wrap.
+    if (auto* etichetta = box_->findChild<QLabel*>(QStringLiteral("qt_msgbox_label")))
+        etichetta->setWordWrap(!testo.contains(QLatin1Char('\n')));
     aperto_ = true;
     ++versione_;
     qApp->installEventFilter(this);

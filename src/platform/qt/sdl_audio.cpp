@@ -6,6 +6,7 @@
 #include <QMetaObject>
 #include <algorithm>
 #include <cctype>
+#include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <string>
@@ -78,7 +79,9 @@ SdlAudio::SdlAudio() {
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return;
     sdl_ = true;
     Mix_Init(MIX_INIT_MID | MIX_INIT_OGG);
-    if (esiste(kSoundfont)) Mix_SetSoundFonts(kSoundfont);
+    // The General MIDI soundfont at its standard place, unless the user named one in
+    // SDL_SOUNDFONTS, which the mixer then reads itself.
+    if (!std::getenv("SDL_SOUNDFONTS") && esiste(kSoundfont)) Mix_SetSoundFonts(kSoundfont);
     if (Mix_OpenAudio(kFrequenza, MIX_DEFAULT_FORMAT, kCanaliUscita, kFramesBuffer) != 0) return;
     int frequenza = 0, canali = 0;
     Uint16 formato = 0;
