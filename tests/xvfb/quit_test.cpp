@@ -39,10 +39,12 @@ bool fileIntero(const std::filesystem::path& file) {
 }
 
 // Brings the program to a wait, closes the window and reports how long the end took.
-void chiudiDurante(const char* attesa, const std::function<void(Programma&, Modello&)>& arriva, bool conMazzo = true) {
+void chiudiDurante(const char* attesa, const std::function<void(Programma&, Modello&)>& arriva,
+                   bool conMazzo = true) {
     Programma p(TRESSETTE_BUILD_DIR, configurazione(conMazzo));
     p.avvia();
-    Modello m = p.aspetta([](const Modello& m) { return m.voce("menu_game") != nullptr; }, 30, "la finestra");
+    Modello m = p.aspetta([](const Modello& m) { return m.voce("menu_game") != nullptr; }, 30,
+                          "la finestra");
     arriva(p, m);
     double ms = 0;
     const int codice = p.chiudiFinestra(10, &ms);
@@ -52,7 +54,8 @@ void chiudiDurante(const char* attesa, const std::function<void(Programma&, Mode
 }
 
 void sorteggio(Programma& p, Modello& m) {
-    m = p.aspetta([](const Modello& m) { return m.c("dorsov").visibile && !m.c("testo").visibile; }, 30, "il sorteggio");
+    m = p.aspetta([](const Modello& m) { return m.c("dorsov").visibile && !m.c("testo").visibile; },
+                  30, "il sorteggio");
 }
 
 void alTurnoDellaPersona(Programma& p, Modello& m) {
@@ -76,18 +79,23 @@ TEST(Chiusura, DuranteLaPausa) {
     });
 }
 
-TEST(Chiusura, AspettandoLaCartaDellaPersona) { chiudiDurante("la carta della persona", alTurnoDellaPersona); }
+TEST(Chiusura, AspettandoLaCartaDellaPersona) {
+    chiudiDurante("la carta della persona", alTurnoDellaPersona);
+}
 
 TEST(Chiusura, AspettandoLaChiamata) {
     chiudiDurante("la lista delle chiamate", [](Programma& p, Modello& m) {
         alTurnoDellaPersona(p, m);
         const ControlloVisto& c = m.c("carta", m.mano().front());
         p.click(m, c.left + 12, c.top + 50);
-        m = p.aspetta([](const Modello& m) { return m.c("List1").left == 2600; }, 20, "la carta sollevata");
+        m = p.aspetta([](const Modello& m) { return m.c("List1").left == 2600; }, 20,
+                      "la carta sollevata");
         for (const auto& [k, x] : m.controlli) {
-            if (x.nome == "carta" && x.tag.empty() && std::abs(x.top - 373) < 0.5) p.click(m, x.left + 32, x.top + 50, 3);
+            if (x.nome == "carta" && x.tag.empty() && std::abs(x.top - 373) < 0.5)
+                p.click(m, x.left + 32, x.top + 50, 3);
         }
-        m = p.aspetta([](const Modello& m) { return m.c("List1").left < 800; }, 20, "la lista aperta");
+        m = p.aspetta([](const Modello& m) { return m.c("List1").left < 800; }, 20,
+                      "la lista aperta");
     });
 }
 
@@ -116,15 +124,18 @@ TEST(Chiusura, ConLeRegoleCheTengonoLaPresa) {
         // they are opened after); the others answer and the trick then waits for the rules.
         const ControlloVisto& c = m.c("carta", m.mano().front());
         p.click(m, c.left + 12, c.top + 50);
-        m = p.aspetta([](const Modello& m) { return m.c("List1").left == 2600; }, 20, "la carta sollevata");
+        m = p.aspetta([](const Modello& m) { return m.c("List1").left == 2600; }, 20,
+                      "la carta sollevata");
         for (const auto& [k, x] : m.controlli)
-            if (x.nome == "carta" && x.tag.empty() && std::abs(x.top - 373) < 0.5) p.click(m, x.left + 32, x.top + 50);
+            if (x.nome == "carta" && x.tag.empty() && std::abs(x.top - 373) < 0.5)
+                p.click(m, x.left + 32, x.top + 50);
         p.tasto("alt+r");
         m = p.aspetta([](const Modello& m) { return m.c("Text2").visibile; }, 20, "le regole");
         auto presa = [](const Modello& m) {
             int sulTavolo = 0;
             for (const auto& [k, x] : m.controlli)
-                if (x.nome == "carta" && x.indice > 0 && x.left > 300 && x.left < 500 && x.top > 150 && x.top < 450)
+                if (x.nome == "carta" && x.indice > 0 && x.left > 300 && x.left < 500 &&
+                    x.top > 150 && x.top < 450)
                     ++sulTavolo;
             return sulTavolo;
         };

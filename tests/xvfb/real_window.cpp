@@ -210,7 +210,9 @@ int Programma::chiudiFinestra(double limite, double* msFine) {
     const auto consegnata = std::chrono::steady_clock::now();
     const int codice = codiceUscita(limite);
     if (msFine)
-        *msFine = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - consegnata).count();
+        *msFine =
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - consegnata)
+                .count();
     return codice;
 }
 

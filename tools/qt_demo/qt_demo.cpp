@@ -135,8 +135,14 @@ void prepara(Finestra& f) {
 
     f.testo({Ctl::txtOrologio}, "--:--:--");
     f.larghezza({Ctl::TxtAccuso, 1}, 2 * kLarg);
-    f.muovi({Ctl::TxtAccuso, 1}, 260, 380);
-    f.testo({Ctl::TxtAccuso, 1}, "Tre assi\nNapoletana");
+    // Three declarations as the game writes them: lines of 34 characters, one row each.
+    f.muovi({Ctl::TxtAccuso, 1}, 260, 340, 2 * kLarg, 40);
+    auto riga = [](std::string r) {
+        r.resize(34, ' ');
+        return r;
+    };
+    f.testo({Ctl::TxtAccuso, 1}, riga("Buongioco di assi (-Bastoni)") +
+                                     riga("Napoletana a Denari") + riga("Quattro due"));
     f.visibile({Ctl::TxtAccuso, 1}, true);
     f.muovi({Ctl::Text4}, 150, 200);
     f.testo({Ctl::Text4},
