@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ai/esperto/seat_view.h"
 
+#include "ai/hand_queries.h"
+
 namespace tressette::esperto {
 
 namespace {
@@ -44,7 +46,7 @@ int trickWinner(const Played* trick) {
 void readDeclaration(SeatView& v, int seat, const Dichiarazione& d) {
     Mask dealt = 0, notDealt = 0;
     std::vector<AtMost> limits;
-    for (int valore = 1; valore <= 3; ++valore) {
+    for (int valore = kValAsso; valore <= kValTre; ++valore) {
         const uint8_t e = d.valore[valore];
         if (e == kAccusoQuattro) {
             dealt |= valueMask(valore);
@@ -105,7 +107,7 @@ void readCall(SeatView& v, const std::vector<Played>& storia, size_t i) {
 
 bool callShown(uint8_t call, uint8_t card, bool byLeader, int cardNumber, uint8_t chiamateTutti) {
     if (call == kNessuna || cardNumber > kUltimaPresaSenzaChiamate) return false;
-    if (call == kBusso) return ValCarta(card) != 3;
+    if (call == kBusso) return ValCarta(card) != kValTre;  // a busso with a 3 is not shown
     if (call == kVolo || call == kStriscio) return byLeader || chiamateTutti != kSoloChiHaLaMano;
     return false;
 }
