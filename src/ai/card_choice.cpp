@@ -2,6 +2,7 @@
 #include "ai/card_choice.h"
 
 #include "ai/card_pickers.h"
+#include "ai/esperto/esperto.h"
 #include "ai/fallback_pick.h"
 #include "ai/following.h"
 #include "ai/hand_queries.h"
@@ -36,6 +37,13 @@ void ripiegoSulSeme(Stato& s, Casuale& caso) {
 }  // namespace
 
 void scelgo_carta_da_giocare(Stato& s, Casuale& caso) {
+    // A seat at the Esperto level plays by its search; it falls back on the rules below only
+    // when the deal's public record does not add up.
+    if (livelloDelPosto(s, s.Turno) == kLivelloEsperto) {
+        if (sceltaEsperto(s, caso)) return;
+        contaRipiego();
+    }
+
     if (s.Turno == s.Primo_Di_Mano) {
         Scelta_Primo_Turno(s, caso);
     } else {

@@ -7,6 +7,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -118,6 +119,11 @@ struct Stato {
     uint8_t Fruscio = 0;
     uint8_t Musica = 0;
     uint8_t Livello = kLivelloNormale;
+    // A seat's own level, 1..4, where it differs from Livello (the simulator sets the level of
+    // each pair); empty: the seat plays at Livello. Not kept in the settings file.
+    std::array<std::optional<uint8_t>, 5> Livello_Posto{};
+    // The Esperto's budget per choice, in milliseconds of work; 0: the game's own.
+    uint16_t Tempo_Esperto = 0;
     std::array<std::string, 5> Nomi_Giocatori{};  // 1..4
 
     // --- Fixed tables ---
@@ -162,6 +168,11 @@ void Azzera(Stato& s);
 
 // Clears the held-card marks (every character NUL) and rebuilds them from the dealt hands.
 void costruisciMemoria(Stato& s);
+
+// The computer level a seat plays at.
+inline uint8_t livelloDelPosto(const Stato& s, int posto) {
+    return s.Livello_Posto[posto].value_or(s.Livello);
+}
 
 // The pair of a seat: 1 (A, odd seats) or 2 (B, even seats).
 constexpr int coppia(int posto) {

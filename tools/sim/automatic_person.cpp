@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "automatic_person.h"
 
+#include "ai/card_choice.h"
+
 namespace tressette {
 
 bool PersonaAutomatica::tocca(const Stato& s) {
@@ -24,6 +26,22 @@ uint8_t PersonaAutomatica::cartaDaGiocare(const Stato& s) {
     return primaDelSeme != 0 ? primaDelSeme : prima;
 }
 
+uint8_t PersonaAutomatica::sceltaDelComputer() {
+    Stato& s = g_.s;
+    Stato copia = s;
+    scelgo_carta_da_giocare(copia, g_.casuale);
+    // The card itself is played by the click, and the call given through the list.
+    s.Memoria[1] = copia.Memoria[1];
+    s.Seme_Esame = copia.Seme_Esame;
+    s.Seme_Da_Ritornare = copia.Seme_Da_Ritornare;
+    s.Carte_Alte = copia.Carte_Alte;
+    s.Indice_Ciclo = copia.Indice_Ciclo;
+    for (int posto = 2; posto <= kPosti; ++posto) s.Segnale[posto] = copia.Segnale[posto];
+    chiamata_ = s.Primo_Di_Mano == 1 ? copia.Segnale[1] : uint8_t{kNessuna};
+    listaAperta_ = false;
+    return copia.Carta_Scelta;
+}
+
 bool PersonaAutomatica::operator()() {
     const Stato& s = g_.s;
     const Menu& m = g_.f.menu();
@@ -36,11 +54,20 @@ bool PersonaAutomatica::operator()() {
         return true;
     }
     if (s.Pos_Lista == "2600" && s.Carta_Scelta != 0) {
-        p_.clickCarta(s.Carta_Scelta, 1);  // on from the lift point, without a call
+        if (chiamata_ != kNessuna && !listaAperta_) {
+            p_.clickCarta(s.Carta_Scelta, 2);  // the call list opens beside the card
+            listaAperta_ = true;
+        } else if (chiamata_ != kNessuna) {
+            p_.clickLista(chiamata_);
+            chiamata_ = kNessuna;
+            listaAperta_ = false;
+        } else {
+            p_.clickCarta(s.Carta_Scelta, 1);  // on from the lift point, without a call
+        }
         return true;
     }
     if (tocca(s)) {
-        const uint8_t c = cartaDaGiocare(s);
+        const uint8_t c = computer_ ? sceltaDelComputer() : cartaDaGiocare(s);
         if (c == 0) return false;
         p_.clickCarta(c, 1);
         return true;

@@ -4,6 +4,12 @@
 // clicks the deck during the dealer draw, plays the lowest slot of its hand that follows suit,
 // never calls (it goes on from the lift point with a left click), answers every message box,
 // chooses "Continua" between deals and "Nuova partita" after GAME OVER.
+//
+// Asked to play like the computer, it instead asks the computer player (at seat 1's level,
+// livelloDelPosto) for its card and clicks that card; when it leads, it gives the computer's call
+// through the call list (a right click on the card, then the list's item). What the computer
+// player remembers of its choice (the held-card marks, the suit it examined, a suit owed back,
+// the partner's busso answered) is kept in the game's record as for the other computer seats.
 
 #include "game/gioco.h"
 #include "platform/headless/headless_platform.h"
@@ -18,6 +24,9 @@ class PersonaAutomatica {
     // One action when the game waits for one; false when there is nothing to do.
     bool operator()();
 
+    // Seat 1 played by the computer player instead of the simple rule above.
+    void comeIlComputer(bool si) { computer_ = si; }
+
     // The card the person would play now (0 when it is not the person's turn).
     static uint8_t cartaDaGiocare(const Stato& s);
     // True while the game waits for the person's card.
@@ -26,8 +35,13 @@ class PersonaAutomatica {
     static bool fraLeSmazzate(const Stato& s);
 
   private:
+    uint8_t sceltaDelComputer();
+
     Gioco& g_;
     PiattaformaHeadless& p_;
+    bool computer_ = false;
+    uint8_t chiamata_ = 0;      // the call to give to the card being led
+    bool listaAperta_ = false;  // the call list has been opened for it
 };
 
 }  // namespace tressette

@@ -47,7 +47,9 @@ PartitaHeadless::PartitaHeadless(const ImpostazioniPartita& imp)
       p(opzioni(cartella, imp)),
       f(p.misure()),
       g(f, p,
-        imp.seme ? std::optional<Casuale::FonteSeme>(semiInSequenza(*imp.seme)) : std::nullopt) {}
+        imp.fonte  ? std::optional<Casuale::FonteSeme>(imp.fonte)
+        : imp.seme ? std::optional<Casuale::FonteSeme>(semiInSequenza(*imp.seme))
+                   : std::nullopt) {}
 
 PartitaHeadless::~PartitaHeadless() {
     std::error_code errore;

@@ -21,6 +21,7 @@ void OsservatorePartite::partitaIniziata(const Stato&) {
 }
 
 void OsservatorePartite::smazzataDistribuita(const Stato& s) {
+    ultimoCartaro = s.Cartaro;
     std::fill(std::begin(giocata_), std::end(giocata_), false);
     bool vista[kCarte + 1] = {};
     for (int posto = 1; posto <= kPosti; ++posto) {
@@ -88,6 +89,7 @@ void OsservatorePartite::smazzataSaldata(const Stato& s) {
     }
     puntiA += a;
     puntiB += b;
+    puntiSmazzate.emplace_back(a, b);
     if (traccia_) std::fprintf(traccia_, "score %d %d %d %d\n", a, b, s.Totali[1], s.Totali[2]);
 }
 

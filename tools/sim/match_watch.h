@@ -25,7 +25,9 @@ class OsservatorePartite : public Osservatore {
     long smazzate = 0;
     long partite = 0;  // matches finished
     long vinteA = 0, vinteB = 0;
-    long puntiA = 0, puntiB = 0;  // whole points of every deal
+    long puntiA = 0, puntiB = 0;                     // whole points of every deal
+    std::vector<std::pair<int, int>> puntiSmazzate;  // each deal's whole points, pair A and B
+    int ultimoCartaro = 0;                           // the dealer of the last deal dealt
     long violazioni = 0;
     std::vector<std::string> descrizioni;  // the first violations, described
 

@@ -1,0 +1,155 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "ai/esperto/playout.h"
+
+namespace tressette::esperto {
+
+namespace {
+
+// How gladly a card goes to a trick the partner surely takes: the Asso first (a whole point),
+// then the figures, then the plain cards; the 2 and the 3 last, because they take tricks later.
+constexpr int kGiveKey[kCardsPerSuit] = {1, 2, 3, 4, 11, 12, 13, 30, -2, -3};
+// How cheaply a card goes to a trick that is lost: the plain cards first, weakest first, then
+// the figures, then the 2 and the 3, the Asso last.
+constexpr int kShedKey[kCardsPerSuit] = {0, 1, 2, 3, 20, 21, 22, 40, 24, 25};
+
+int giveKey(int card) {
+    return kGiveKey[positionOf(card)];
+}
+int shedKey(int card) {
+    return kShedKey[positionOf(card)];
+}
+
+// The card of `m` that gives the most (ties: the lower index).
+int mostGiven(Mask m) {
+    int best = lowest(m), key = giveKey(best);
+    for (m &= m - 1; m; m &= m - 1) {
+        const int c = lowest(m);
+        if (giveKey(c) > key) best = c, key = giveKey(c);
+    }
+    return best;
+}
+
+// The card of `m` that costs the least (ties: the lower index).
+int cheapest(Mask m) {
+    int best = lowest(m), key = shedKey(best);
+    for (m &= m - 1; m; m &= m - 1) {
+        const int c = lowest(m);
+        if (shedKey(c) < key) best = c, key = shedKey(c);
+    }
+    return best;
+}
+
+// Among cards that surely win: the most points, then the weakest.
+int bestWinner(Mask m) {
+    int best = lowest(m), t = thirdsOf(best);
+    for (m &= m - 1; m; m &= m - 1) {
+        const int c = lowest(m);
+        if (thirdsOf(c) > t) best = c, t = thirdsOf(c);
+    }
+    return best;
+}
+
+}  // namespace
+
+Mask Playout::legal() const {
+    const Mask h = hand[turn()];
+    if (inTrick == 0) return h;
+    const Mask same = h & suitMask(ledSuit());
+    return same ? same : h;
+}
+
+void Playout::play(int card) {
+    const int seat = turn();
+    if (inTrick == 0) {
+        winSeat = seat;
+        winCard = card;
+        owed[seat] = -1;
+    } else {
+        const int suit = ledSuit();
+        // Answering the partner's busso in its suit with two or more cards: the suit is owed back.
+        if (bussoSeat == partnerOf(seat) && bussoSuit == suit && suitOf(card) == suit &&
+            count(hand[seat] & suitMask(suit)) >= 2) {
+            owed[seat] = suit;
+        }
+        if (suitOf(card) == suit && card > winCard) {
+            winSeat = seat;
+            winCard = card;
+        }
+    }
+    hand[seat] &= ~bit(card);
+    trickThirds += thirdsOf(card);
+    if (++inTrick < kSeats) return;
+
+    thirds[pairOf(winSeat)] += trickThirds;
+    tricksDone += 1;
+    if (tricksDone == kTricks) lastWinner = winSeat;
+    leader = winSeat;
+    inTrick = 0;
+    trickThirds = 0;
+    bussoSeat = bussoSuit = -1;
+}
+
+int Playout::policy() const {
+    const int seat = turn();
+    const Mask can = legal();
+    if ((can & (can - 1)) == 0) return lowest(can);
+    const int partner = partnerOf(seat);
+
+    if (inTrick == 0) {
+        Mask h = can;
+        if (owed[seat] >= 0 && (h & suitMask(owed[seat]))) h &= suitMask(owed[seat]);
+        const Mask opp = hand[nextSeat(seat)] | hand[nextSeat(partner)];
+        const Mask mate = hand[partner];
+        int cash = -1, cashScore = -1, feed = -1, feedScore = -1, run = -1;
+        for (int suit = 0; suit < kSemi; ++suit) {
+            const Mask mine = h & suitMask(suit);
+            if (!mine) continue;
+            const Mask theirs = opp & suitMask(suit);
+            if (!theirs) {
+                if (run < 0) run = cheapest(mine);
+                continue;
+            }
+            const int top = highest(theirs);
+            const int score = 4 * count(theirs) + thirdsIn(theirs);
+            if (highest(mine) > top) {
+                if (score > cashScore)
+                    cash = bestWinner(mine & strongerThan(top)), cashScore = score;
+            } else if ((mate & suitMask(suit)) && highest(mate & suitMask(suit)) > top) {
+                if (score > feedScore) feed = cheapest(mine), feedScore = score;
+            }
+        }
+        if (cash >= 0) return cash;
+        if (feed >= 0) return feed;
+        if (run >= 0) return run;
+        return cheapest(h);
+    }
+
+    const int suit = ledSuit();
+    const bool follows = (can & suitMask(suit)) != 0;
+    // The led suit's cards of the opponents still to play: only they can take the trick from
+    // the card now winning.
+    Mask threat = 0;
+    for (int k = inTrick + 1; k < kSeats; ++k) {
+        const int other = (leader + k) & 3;
+        if (pairOf(other) != pairOf(seat)) threat |= hand[other] & suitMask(suit);
+    }
+    const bool mateHolds = winSeat == partner && (threat & strongerThan(winCard)) == 0;
+
+    if (follows && bussoSeat == partner && bussoSuit == suit) {
+        const int top = highest(can);
+        if (top > winCard) return top;  // the busso answered: the highest card takes the trick
+    }
+    if (mateHolds) return mostGiven(can);
+    if (follows) {
+        Mask winners = can & strongerThan(winCard);
+        if (threat) winners &= strongerThan(highest(threat));
+        if (winners) return bestWinner(winners);
+    }
+    return cheapest(can);
+}
+
+void Playout::finish() {
+    while (!over()) play(policy());
+}
+
+}  // namespace tressette::esperto

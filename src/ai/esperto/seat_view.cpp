@@ -1,0 +1,246 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "ai/esperto/seat_view.h"
+
+#include "ai/hand_queries.h"
+
+namespace tressette::esperto {
+
+namespace {
+
+constexpr int kUltimaPresaSenzaChiamate = 36;  // cards 37..40: no call is shown
+constexpr uint8_t kSoloChiHaLaMano = 2;        // Chiamate_Tutti: only the leader's calls show
+constexpr int kOnoriPerBusso = 2;
+constexpr int kMaxDelloStessoValore = 2;  // without a three of a kind announced
+
+// The cards of one value 1..10 in the four suits.
+constexpr Mask valueMask(int valore) {
+    Mask m = 0;
+    for (int seme = 0; seme < kSemi; ++seme)
+        m |= bit(seme * kCardsPerSuit + kPositionOfValue[valore]);
+    return m;
+}
+
+constexpr int cardOf(int seme0, int valore) {
+    return seme0 * kCardsPerSuit + kPositionOfValue[valore];
+}
+
+// One card of the history, in the search's terms.
+struct Played {
+    int seat;
+    int card;
+    uint8_t call;  // as shown: kNessuna when the table did not show it
+};
+
+// The winner of a complete trick: the strongest card of the suit led.
+int trickWinner(const Played* trick) {
+    const int suit = suitOf(trick[0].card);
+    int best = 0;
+    for (int k = 1; k < kSeats; ++k) {
+        if (suitOf(trick[k].card) == suit && trick[k].card > trick[best].card) best = k;
+    }
+    return trick[best].seat;
+}
+
+// What an announcement says about the hand a seat was dealt. An announcement that contradicts
+// what has been seen (a declared card played by another seat or held by this one) is left out.
+void readDeclaration(SeatView& v, int seat, const Dichiarazione& d) {
+    Mask dealt = 0, notDealt = 0;
+    std::vector<AtMost> limits;
+    for (int valore = kValAsso; valore <= kValTre; ++valore) {
+        const uint8_t e = d.valore[valore];
+        if (e == kAccusoQuattro) {
+            dealt |= valueMask(valore);
+        } else if (e >= 1 && e <= kSemi) {
+            dealt |= valueMask(valore) & ~bit(cardOf(e - 1, valore));
+            notDealt |= bit(cardOf(e - 1, valore));
+        } else {
+            limits.push_back({seat, valueMask(valore), kMaxDelloStessoValore});
+        }
+    }
+    for (int seme = 1; seme <= kSemi; ++seme) {
+        if (d.seme[seme] == kAccusoNapoletana) {
+            dealt |= honoursOf(seme - 1);
+        } else {
+            limits.push_back({seat, honoursOf(seme - 1), count(honoursOf(seme - 1)) - 1});
+        }
+    }
+    const Mask seenElsewhere = v.hand | (v.played & ~v.playedBy[seat]);
+    if ((dealt & seenElsewhere) != 0 || (notDealt & v.playedBy[seat]) != 0) return;
+    for (const AtMost& l : limits) {
+        if (count(l.cards & v.playedBy[seat]) > l.count) return;
+    }
+    v.mustHold[seat] |= dealt & ~v.playedBy[seat];
+    v.cannotHold[seat] |= notDealt;
+    v.atMost.insert(v.atMost.end(), limits.begin(), limits.end());
+}
+
+// What a shown call says about the caller's hand now, given the cards it played after it.
+void readCall(SeatView& v, const std::vector<Played>& storia, size_t i) {
+    const Played& p = storia[i];
+    const int suit = suitOf(p.card);
+    Mask laterOfSuit = 0;
+    for (size_t j = i + 1; j < storia.size(); ++j) {
+        if (storia[j].seat == p.seat && suitOf(storia[j].card) == suit)
+            laterOfSuit |= bit(storia[j].card);
+    }
+    switch (p.call) {
+        case kVolo:
+            // A caller that played the suit again was not telling the truth: nothing is read.
+            if (laterOfSuit == 0) v.callVoids[p.seat] |= static_cast<uint8_t>(1u << suit);
+            break;
+        case kStriscio:
+            if (laterOfSuit == 0) v.atLeast.push_back({p.seat, suitMask(suit), 1});
+            break;
+        case kBusso: {
+            const Mask honours = honoursOf(suit) & ~bit(p.card);
+            const int need = kOnoriPerBusso - count(laterOfSuit & honours);
+            const Mask possible = honours & v.unknown();
+            if (need > 0 && count(possible) >= need) v.atLeast.push_back({p.seat, possible, need});
+            break;
+        }
+        default:
+            break;
+    }
+}
+
+}  // namespace
+
+bool callShown(uint8_t call, uint8_t card, bool byLeader, int cardNumber, uint8_t chiamateTutti) {
+    if (call == kNessuna || cardNumber > kUltimaPresaSenzaChiamate) return false;
+    if (call == kBusso) return ValCarta(card) != kValTre;  // a busso with a 3 is not shown
+    if (call == kVolo || call == kStriscio) return byLeader || chiamateTutti != kSoloChiHaLaMano;
+    return false;
+}
+
+SeatView buildSeatView(const Stato& s) {
+    SeatView v;
+    v.me = s.Turno - 1;
+    v.chiamateTutti = s.Chiamate_Tutti;
+    v.trickCard.fill(-1);
+    if (v.me < 0 || v.me >= kSeats) {
+        v.consistent = false;
+        return v;
+    }
+
+    // The seat's own hand: the cards of its slots not marked played.
+    for (int n = 1; n <= kCartePerMano; ++n) {
+        const uint8_t voce = s.Mani[s.Turno][n];
+        if (voce >= 1 && voce <= kCarte) v.hand |= bit(indexOfCode(voce));
+    }
+
+    // The history, trick by trick: who led, who followed suit, what each trick was worth.
+    std::vector<Played> storia;
+    storia.reserve(s.Storia.size());
+    int leader = -1;
+    for (size_t i = 0; i < s.Storia.size(); ++i) {
+        const Giocata& g = s.Storia[i];
+        if (g.posto < 1 || g.posto > kPosti || g.carta < 1 || g.carta > kCarte) {
+            v.consistent = false;
+            return v;
+        }
+        const int seat = g.posto - 1, card = indexOfCode(g.carta);
+        const int inTrick = static_cast<int>(i % kSeats);
+        if (inTrick == 0) {
+            // The first card of a deal is led by the seat after the dealer, every other trick
+            // by the winner of the one before.
+            if (i == 0 && s.Cartaro >= 1 && s.Cartaro <= kPosti && seat != s.Cartaro % kPosti) {
+                v.consistent = false;
+            }
+            if (i > 0) v.consistent = v.consistent && seat == leader;
+            leader = seat;
+        } else if (seat != (leader + inTrick) % kSeats) {
+            v.consistent = false;
+        }
+        if (v.played & bit(card)) v.consistent = false;
+        v.played |= bit(card);
+        v.playedBy[seat] |= bit(card);
+        const bool byLeader = inTrick == 0;
+        const uint8_t call =
+            callShown(g.segnale, g.carta, byLeader, static_cast<int>(i) + 1, s.Chiamate_Tutti)
+                ? g.segnale
+                : uint8_t{kNessuna};
+        storia.push_back({seat, card, call});
+        if (!byLeader && suitOf(card) != suitOf(storia[i - inTrick].card)) {
+            v.voids[seat] |= static_cast<uint8_t>(1u << suitOf(storia[i - inTrick].card));
+        }
+        if (inTrick == kSeats - 1) {
+            const Played* trick = &storia[i - inTrick];
+            leader = trickWinner(trick);
+            int t = 0;
+            for (int k = 0; k < kSeats; ++k) t += thirdsOf(trick[k].card);
+            v.thirds[pairOf(leader)] += t;
+            v.tricksDone += 1;
+        }
+    }
+    if (!v.consistent || (v.hand & v.played) != 0) {
+        v.consistent = false;
+        return v;
+    }
+
+    // The current trick.
+    v.inTrick = static_cast<int>(storia.size() % kSeats);
+    const size_t first = storia.size() - v.inTrick;
+    v.leader = v.inTrick == 0 ? v.me : storia[first].seat;
+    if (v.inTrick == 0 && leader >= 0 && leader != v.me) v.consistent = false;
+    if ((v.leader + v.inTrick) % kSeats != v.me) v.consistent = false;
+    for (size_t i = first; i < storia.size(); ++i) {
+        v.trickCard[storia[i].seat] = storia[i].card;
+        if (storia[i].call == kBusso) v.bussoSeat = storia[i].seat;
+    }
+
+    // Cards still held: ten each, less those played. The unseen cards must fill the others.
+    int unseenNeeded = 0;
+    for (int seat = 0; seat < kSeats; ++seat) {
+        v.held[seat] = kCartePerMano - count(v.playedBy[seat]);
+        if (seat != v.me) unseenNeeded += v.held[seat];
+    }
+    if (v.held[v.me] != count(v.hand) || unseenNeeded != count(v.unknown())) {
+        v.consistent = false;
+        return v;
+    }
+
+    for (size_t i = 0; i < storia.size(); ++i) {
+        if (storia[i].seat != v.me && storia[i].call != kNessuna) readCall(v, storia, i);
+    }
+    for (int posto = 1; posto <= kPosti; ++posto) {
+        if (posto - 1 != v.me && s.Accuso_Annunciato[posto])
+            readDeclaration(v, posto - 1, s.Accuso_Dichiarato[posto]);
+    }
+
+    // The partner's busso: answered in the trick where the partner knocked in the suit led;
+    // owed back at this seat's next lead when it answered holding two or more of the suit.
+    const int partner = partnerOf(v.me);
+    if (v.bussoSeat == partner && v.trickCard[partner] >= 0 &&
+        suitOf(v.trickCard[partner]) == v.ledSuit()) {
+        v.partnerBussoSuit = v.ledSuit();
+    }
+    if (v.inTrick == 0) {
+        int owed = -1;
+        for (size_t t = 0; t + kSeats <= storia.size(); t += kSeats) {
+            const Played* trick = &storia[t];
+            if (trick[0].seat == v.me) owed = -1;  // a lead of this seat settles any debt
+            int partnerAt = -1, meAt = -1;
+            for (int k = 0; k < kSeats; ++k) {
+                if (trick[k].seat == partner) partnerAt = k;
+                if (trick[k].seat == v.me) meAt = k;
+            }
+            const int suit = suitOf(trick[0].card);
+            if (trick[partnerAt].call != kBusso || suitOf(trick[partnerAt].card) != suit ||
+                meAt < partnerAt || suitOf(trick[meAt].card) != suit) {
+                continue;
+            }
+            // How many of the suit this seat held when it answered: those it holds now and
+            // those it has played since, that trick's card included.
+            Mask mine = v.hand & suitMask(suit);
+            for (size_t j = t + meAt; j < storia.size(); ++j) {
+                if (storia[j].seat == v.me && suitOf(storia[j].card) == suit)
+                    mine |= bit(storia[j].card);
+            }
+            if (count(mine) >= 2) owed = suit;
+        }
+        if (owed >= 0 && (v.hand & suitMask(owed)) != 0) v.returnSuit = owed;
+    }
+    return v;
+}
+
+}  // namespace tressette::esperto

@@ -1,0 +1,86 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// What one seat may know of a deal, and nothing more: its own hand, the cards played so far in
+// order with the calls that were shown with them, the declarations that seats have announced,
+// and what follows from those by the rules (voids shown by not following suit, the points each
+// pair has taken, the current trick). It is built from the game-state record by reading only
+// the seat's own hand, the public history of the deal, the announced declarations and the
+// options; the search of the "Esperto" level sees the deal through this view alone.
+
+#include <array>
+#include <cstdint>
+#include <vector>
+
+#include "ai/esperto/card_bits.h"
+#include "game/game_state.h"
+
+namespace tressette::esperto {
+
+// The seat holds, now, at least `count` of `cards` (what a striscio or a busso says).
+struct AtLeast {
+    int seat = 0;
+    Mask cards = 0;
+    int count = 0;
+};
+
+// The seat was dealt at most `count` of `cards` (what an announcement that leaves something out
+// says: no napoletana of a suit, no three of a value).
+struct AtMost {
+    int seat = 0;
+    Mask cards = 0;
+    int count = 0;
+};
+
+struct SeatView {
+    // False when the record does not add up (cards counted twice, a history out of turn); the
+    // search is then not asked.
+    bool consistent = true;
+
+    int me = 0;  // the seat choosing, 0..3
+    uint8_t chiamateTutti = 1;
+
+    Mask hand = 0;    // the cards the seat holds
+    Mask played = 0;  // every card played in this deal, the current trick included
+    std::array<Mask, kSeats> playedBy{};
+    std::array<int, kSeats> held{};  // how many cards each seat still holds
+
+    // Facts the rules guarantee: a seat that did not follow suit has no card of that suit
+    // (one bit per suit); announced declarations fix cards that were dealt, or not dealt, to
+    // a seat.
+    std::array<uint8_t, kSeats> voids{};
+    std::array<Mask, kSeats> mustHold{};
+    std::array<Mask, kSeats> cannotHold{};
+    std::vector<AtMost> atMost;
+
+    // What the calls say, true only as far as the callers are honest: a volo finishes the suit
+    // for its caller, a striscio keeps at least one more card of it, a busso keeps two honours.
+    std::array<uint8_t, kSeats> callVoids{};
+    std::vector<AtLeast> atLeast;
+
+    // The current trick.
+    int leader = 0;
+    int inTrick = 0;                      // cards already on the table
+    std::array<int, kSeats> trickCard{};  // by seat, -1 when the seat has not played yet
+    int bussoSeat = -1;                   // a seat that knocked in this trick, as shown
+    int tricksDone = 0;
+    std::array<int, 2> thirds{};  // card points in thirds taken by each pair so far
+
+    // After answering its partner's busso, the suit this seat owes a lead in: set when the seat
+    // leads now, holds that suit, and has not led since it answered.
+    int returnSuit = -1;
+    // The partner knocked in the suit led in this trick and has played: the seat answers.
+    int partnerBussoSuit = -1;
+
+    Mask unknown() const { return kEveryCard & ~hand & ~played; }
+    int ledSuit() const { return inTrick == 0 ? -1 : suitOf(trickCard[leader]); }
+};
+
+// The view of the seat in Turno.
+SeatView buildSeatView(const Stato& s);
+
+// True when the call would be shown at the table: the animations show no call in the last
+// trick, no busso made with a 3, and, when only the leader may call, no follower's volo or
+// striscio.
+bool callShown(uint8_t call, uint8_t card, bool byLeader, int cardNumber, uint8_t chiamateTutti);
+
+}  // namespace tressette::esperto

@@ -1,0 +1,46 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// Deals the cards a seat has not seen to the other three seats, at random, consistently with
+// everything the seat knows (its SeatView): how many cards each seat holds, the voids shown by
+// not following suit, the announced declarations and, as long as they can all hold together,
+// what the calls said. Calls are only as good as their callers: when no deal fits them all, the
+// sampler goes on without them, and then without the limits of the announcements, keeping only
+// what the rules guarantee.
+
+#include <array>
+#include <vector>
+
+#include "ai/esperto/card_bits.h"
+#include "ai/esperto/fast_random.h"
+#include "ai/esperto/seat_view.h"
+
+namespace tressette::esperto {
+
+// One possible lay-out of the four hands.
+struct World {
+    std::array<Mask, kSeats> hand{};
+};
+
+class WorldSampler {
+  public:
+    explicit WorldSampler(const SeatView& view);
+
+    // Fills `world` with a deal consistent with the view; false when none could be found, which
+    // a view built from a consistent game does not produce.
+    bool sample(FastRandom& rng, World& world);
+
+    // How much of the view the sampler still trusts: 0 everything, 1 no calls, 2 only the rules.
+    int trust() const { return level_; }
+
+  private:
+    enum Level { kEverything = 0, kWithoutCalls = 1, kRulesOnly = 2 };
+    bool attempt(FastRandom& rng, Level level, World& world) const;
+    bool exhaustive(World& world) const;
+    Mask allowed(int seat, Level level) const;
+
+    const SeatView& v_;
+    std::vector<AtLeast> calls_;  // the call constraints that do not contradict the rules
+    int level_ = kEverything;
+};
+
+}  // namespace tressette::esperto
