@@ -66,9 +66,10 @@ TEST(Daicarte, VentaglioDorsiEMemoria) {
         EXPECT_NEAR(c.top, 478, 1e-3);
         EXPECT_EQ(c.tag, "jolly");
         EXPECT_TRUE(c.visibile);
-        if (i > 1)
+        if (i > 1) {
             EXPECT_FALSE(piuForte(s.Mani[1][i], s.Mani[1][i - 1]) &&
                          Seme(s.Mani[1][i]) == Seme(s.Mani[1][i - 1]));
+        }
     }
     // Each later slot lies over the one before.
     const auto& ordine = f.ordine();

@@ -113,8 +113,9 @@ TEST(Opzioni, LaPartitaFinisceA31) {
     };
     spia.saldata = [&](const Stato& s) {
         // No match ends below 31 with this option.
-        if (std::max(s.Totali[1], s.Totali[2]) < 31)
+        if (std::max(s.Totali[1], s.Totali[2]) < 31) {
             EXPECT_TRUE(testi(partita.f, "GAME OVER").empty());
+        }
     };
     partita.g.osservatore = &spia;
     partita.p.persona(persona);

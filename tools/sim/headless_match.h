@@ -19,10 +19,10 @@ struct ImpostazioniPartita {
     std::optional<uint32_t> seme = 1;  // seeds the shuffles; none: the time of day
     Casuale::FonteSeme fonte{};        // when set, the seed source itself (seme is then unused)
     bool effetti = true;               // a sounds/complessivo.wav in the program's folder
-    std::vector<std::string> brani;    // music/<name>.mid files
+    std::vector<std::string> brani = {};  // music/<name>.mid files
     Dimensioni schermo{1280, 1024};
     // Where the program's folder is made; empty for the system's temporary folder.
-    std::filesystem::path radice;
+    std::filesystem::path radice = {};
 };
 
 // The standard settings: speed 2, names Tu, Bruno, Carla, Dario, effects on, no music, calls by
