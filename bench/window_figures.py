@@ -156,14 +156,16 @@ def main():
     print(f"start-up to the first painted table: median {1000 * statistics.median(times):.0f} ms "
           f"(min {1000 * min(times):.0f}, max {1000 * max(times):.0f}, {runs} runs)")
 
-    p = Program(build, music=101)
-    m = p.wait(lambda m: m["ctl"][("dorsov", 0)]["vis"] and not m["ctl"][("testo", 0)]["vis"])
-    print(f"CPU while the dealer draw waits: {idle_cpu(p, seconds):.2f}% of a core over {seconds:.0f} s")
-    draw(p)
-    print(f"CPU while the game waits for the person's card: {idle_cpu(p, seconds):.2f}% of a core over {seconds:.0f} s")
-    play_deal(p)
-    print(f"peak resident memory after a deal with the music on: {p.peak_kib() / 1024:.1f} MiB")
-    p.close()
+    for music, label in ((0, "no music"), (101, "music playing")):
+        p = Program(build, music=music)
+        p.wait(lambda m: m["ctl"][("dorsov", 0)]["vis"] and not m["ctl"][("testo", 0)]["vis"])
+        print(f"CPU while the dealer draw waits ({label}): {idle_cpu(p, seconds):.2f}% of a core over {seconds:.0f} s")
+        draw(p)
+        print(f"CPU while the game waits for the person's card ({label}): {idle_cpu(p, seconds):.2f}% of a core over {seconds:.0f} s")
+        if music:
+            play_deal(p)
+            print(f"peak resident memory after a deal with the music on: {p.peak_kib() / 1024:.1f} MiB")
+        p.close()
 
 
 if __name__ == "__main__":

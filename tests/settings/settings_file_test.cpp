@@ -112,23 +112,42 @@ TEST_P(PrimeNoveRighe, ErroreCheNominaLaRiga) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Righe, PrimeNoveRighe,
-    ::testing::Values(Danno{"VelocitaVuota", 1, ""}, Danno{"VelocitaTesto", 1, " due "},
-                      Danno{"VelocitaOltreByte", 1, " 300 "}, Danno{"FruscioNegativo", 6, " -1 "},
-                      Danno{"MusicaMezza", 7, " 1.5 "}, Danno{"ChiamateTesto", 8, "si"},
-                      Danno{"PunteggioVuoto", 9, "   "}),
-    [](const auto& info) { return info.param.nome; });
+// Each numeric line of the first nine: empty, not a number, a fraction, beyond a byte.
+std::vector<Danno> danniDellePrimeRighe() {
+    static const std::pair<int, const char*> righe[] = {
+        {1, "Velocita"}, {6, "Fruscio"}, {7, "Musica"}, {8, "Chiamate"}, {9, "Punteggio"}};
+    static const std::pair<const char*, const char*> danni[] = {{"Vuota", ""},
+                                                                {"Testo", " due "},
+                                                                {"Frazione", " 1.5 "},
+                                                                {"OltreByte", " 256 "},
+                                                                {"Negativa", " -1 "}};
+    static std::vector<std::string> nomi;
+    std::vector<Danno> out;
+    nomi.reserve(std::size(righe) * std::size(danni));
+    for (const auto& [riga, campo] : righe) {
+        for (const auto& [danno, testo] : danni) {
+            nomi.push_back(std::string(campo) + danno);
+            out.push_back({nomi.back().c_str(), riga, testo});
+        }
+    }
+    return out;
+}
+
+INSTANTIATE_TEST_SUITE_P(Righe, PrimeNoveRighe, ::testing::ValuesIn(danniDellePrimeRighe()),
+                         [](const auto& info) { return info.param.nome; });
 
 TEST(Configurazione, FileCortoErroreSullaRigaMancante) {
-    std::vector<std::string> r = righe(testoConfigurazione(esempio()));
-    r.resize(4);
-    Stato s;
-    try {
-        leggiTestoConfigurazione(unisci(r), s);
-        FAIL();
-    } catch (const ErroreConfigurazione& e) {
-        EXPECT_EQ(e.riga(), 5);
+    // Cut after each of the first nine lines: the first missing line is named.
+    for (int tenute = 0; tenute < 9; ++tenute) {
+        std::vector<std::string> r = righe(testoConfigurazione(esempio()));
+        r.resize(tenute);
+        Stato s;
+        try {
+            leggiTestoConfigurazione(unisci(r), s);
+            FAIL() << tenute;
+        } catch (const ErroreConfigurazione& e) {
+            EXPECT_EQ(e.riga(), tenute + 1);
+        }
     }
 }
 
