@@ -3,9 +3,9 @@
 // computer player. After every fourth card the trick's winner is found, its points credited and
 // the cards gathered; the winner leads the next trick.
 #include "ai/card_choice.h"
+#include "game/deal_start.h"
 #include "game/gioco.h"
 #include "game/trick_winner.h"
-#include "score/declarations.h"
 #include "score/trick_points.h"
 #include "table/timings.h"
 
@@ -32,18 +32,7 @@ void Gioco::chiudoPresa() {
 }
 
 void Gioco::gioco() {
-    s.Ultima_Presa = {};
-    s.Tavolo = {};
-    s.Punti_Accuso = {};
-    s.Punti_Carte = {};
-    esamino_accuso(s);
-    aggiungoPuntiAccuso(s);
-    s.Storia.clear();
-    s.Storia.reserve(kCarte);
-    s.Accuso_Annunciato = {};
-    s.Carte_Giocate = 0;
-    s.Mano_Num = 1;
-    s.Primo_Di_Mano = s.Turno;
+    inizioDelleMani(s);
 
     bool inizioTurno = true;
     for (;;) {

@@ -20,19 +20,8 @@ struct Caso {
 
 class MediaMancanti : public ::testing::TestWithParam<Caso> {};
 
-// Speed "Alta", music in sequence, the person leads the first trick.
-std::string configurazione() {
-    std::string t = " 3 \r\nTu\r\nBruno\r\nCarla\r\nDario\r\n 1 \r\n 101 \r\n 1 \r\n 0 \r\n";
-    const int primi[4] = {4, 5, 10, 6};
-    std::vector<bool> usata(41, false);
-    for (int c : primi) t += " " + std::to_string(c) + " \r\n", usata[c] = true;
-    for (int c = 1; c <= 40; ++c)
-        if (!usata[c]) t += " " + std::to_string(c) + " \r\n";
-    return t + " 1 \r\n";
-}
-
 TEST_P(MediaMancanti, SiGiocaESiChiude) {
-    Programma p(TRESSETTE_BUILD_DIR, configurazione());
+    Programma p(TRESSETTE_BUILD_DIR, configurazioneDiProva(101));
     switch (GetParam().guasto) {
         case Guasto::SenzaCartelle:
             std::filesystem::remove_all(p.cartella / "sounds");

@@ -14,20 +14,6 @@
 namespace tressette::xvfb {
 namespace {
 
-std::string configurazione(bool conMazzo) {
-    std::string t = " 3 \r\nTu\r\nBruno\r\nCarla\r\nDario\r\n 1 \r\n 0 \r\n 1 \r\n 0 \r\n";
-    const int primi[4] = {4, 5, 10, 6};  // seat 4 deals: the person leads the first trick
-    std::vector<bool> usata(41, false);
-    if (conMazzo) {
-        for (int c : primi) t += " " + std::to_string(c) + " \r\n", usata[c] = true;
-        for (int c = 1; c <= 40; ++c)
-            if (!usata[c]) t += " " + std::to_string(c) + " \r\n";
-    } else {
-        for (int c = 1; c <= 40; ++c) t += " 0 \r\n";
-    }
-    return t + " 1 \r\n";
-}
-
 bool fileIntero(const std::filesystem::path& file) {
     std::ifstream in(file, std::ios::binary);
     std::ostringstream s;
@@ -39,9 +25,8 @@ bool fileIntero(const std::filesystem::path& file) {
 }
 
 // Brings the program to a wait, closes the window and reports how long the end took.
-void chiudiDurante(const char* attesa, const std::function<void(Programma&, Modello&)>& arriva,
-                   bool conMazzo = true) {
-    Programma p(TRESSETTE_BUILD_DIR, configurazione(conMazzo));
+void chiudiDurante(const char* attesa, const std::function<void(Programma&, Modello&)>& arriva) {
+    Programma p(TRESSETTE_BUILD_DIR, configurazioneDiProva());
     p.avvia();
     Modello m = p.aspetta([](const Modello& m) { return m.voce("menu_game") != nullptr; }, 30,
                           "la finestra");

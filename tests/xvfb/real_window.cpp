@@ -62,6 +62,17 @@ int esegui(const std::vector<std::string>& argomenti, std::string* uscita = null
 
 }  // namespace
 
+std::string configurazioneDiProva(int musica) {
+    std::string t = " 3 \r\nTu\r\nBruno\r\nCarla\r\nDario\r\n 1 \r\n " + std::to_string(musica) +
+                    " \r\n 1 \r\n 0 \r\n";
+    const int primi[4] = {4, 5, 10, 6};
+    std::vector<bool> usata(41, false);
+    for (int c : primi) t += " " + std::to_string(c) + " \r\n", usata[c] = true;
+    for (int c = 1; c <= 40; ++c)
+        if (!usata[c]) t += " " + std::to_string(c) + " \r\n";
+    return t + " 1 \r\n";
+}
+
 bool Modello::haTesto(const std::string& t) const {
     for (const auto& x : testi)
         if (x.testo == t) return true;

@@ -53,6 +53,11 @@ struct Modello {
     std::vector<int> mano() const;
 };
 
+// A settings file: speed "Alta", the standard names, effects on, the given music line, calls by
+// every seat, match to 21, and a stored deck whose first four cards give seat 4 the Re in the
+// dealer draw, so that the person leads the first trick.
+std::string configurazioneDiProva(int musica = 0);
+
 class Programma {
   public:
     // Prepares a program folder with the built program, its sounds and music, and this settings

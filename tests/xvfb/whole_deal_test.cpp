@@ -11,17 +11,6 @@
 namespace tressette::xvfb {
 namespace {
 
-// Speed "Alta"; the stored deck gives seat 4 the Re in the draw, so the person leads first.
-std::string configurazione() {
-    std::string t = " 3 \r\nTu\r\nBruno\r\nCarla\r\nDario\r\n 1 \r\n 0 \r\n 1 \r\n 0 \r\n";
-    const int primi[4] = {4, 5, 10, 6};
-    std::vector<bool> usata(41, false);
-    for (int c : primi) t += " " + std::to_string(c) + " \r\n", usata[c] = true;
-    for (int c = 1; c <= 40; ++c)
-        if (!usata[c]) t += " " + std::to_string(c) + " \r\n";
-    return t + " 1 \r\n";
-}
-
 bool turnoDellaPersona(const Modello& m) {
     for (auto it = m.testi.rbegin(); it != m.testi.rend(); ++it)
         if (it->testo == "Tu") return it->colore == "#ffffff";
@@ -38,7 +27,7 @@ const ControlloVisto* cartaSollevata(const Modello& m) {
 }
 
 TEST(FinestraVera, SorteggioDistribuzioneEUnaSmazzataConClickVeri) {
-    Programma p(TRESSETTE_BUILD_DIR, configurazione());
+    Programma p(TRESSETTE_BUILD_DIR, configurazioneDiProva());
     p.avvia();
     Modello m =
         p.aspetta([](const Modello& m) { return m.c("dorsov").visibile && !m.c("testo").visibile; },

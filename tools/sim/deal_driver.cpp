@@ -2,9 +2,9 @@
 #include "deal_driver.h"
 
 #include "ai/card_choice.h"
+#include "game/deal_start.h"
 #include "game/shuffle.h"
 #include "game/trick_winner.h"
-#include "score/declarations.h"
 #include "score/trick_points.h"
 
 namespace tressette {
@@ -27,18 +27,9 @@ void SmazzataSenzaFinestra::distribuisci(const std::array<int16_t, kCarte + 1>& 
     s.Smazzata = 1;
     s.Punti_Coppia_A.assign(Stato::kSmazzateBase + 1, 0);
     s.Punti_Coppia_B.assign(Stato::kSmazzateBase + 1, 0);
-    s.Ultima_Presa = {};
-    s.Tavolo = {};
     s.Segnale = {};
-    s.Punti_Accuso = {};
-    s.Punti_Carte = {};
-    esamino_accuso(s);
-    aggiungoPuntiAccuso(s);
-    s.Storia.clear();
-    s.Accuso_Annunciato = {};
-    s.Carte_Giocate = 0;
-    s.Mano_Num = 1;
-    s.Turno = s.Primo_Di_Mano = static_cast<uint8_t>(primo);
+    s.Turno = static_cast<uint8_t>(primo);
+    inizioDelleMani(s);
 }
 
 void SmazzataSenzaFinestra::mescolaEDistribuisci(int cartaro) {
