@@ -153,8 +153,7 @@ class Gioco {
     void chiudoPresa();
     int rispostaMessaggio_ = 0;
     bool messaggioAperto_ = false;
-    int16_t statoClickPrimaDellaPressione_ = kClickBloccati;
-    bool musicaAperta_ = false;
+    bool scritturaFallita_ = false;  // the last save failed and was reported
 };
 
 }  // namespace tressette

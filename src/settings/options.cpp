@@ -17,11 +17,16 @@ void Gioco::Set_Read() {
 }
 
 void Gioco::Set_Write() {
+    // A file that cannot be written (a full disk, a folder made read-only) is reported once, and
+    // the game goes on: ending the program would lose the match, and the file on disk is still
+    // the last complete one.
     try {
         tressette::Set_Write(s, fileConfigurazione);
+        scritturaFallita_ = false;
     } catch (const ErroreConfigurazione& e) {
-        MsgBox(e.what());
-        throw FineProgramma{1};
+        if (scritturaFallita_) return;
+        scritturaFallita_ = true;
+        MsgBox(std::string(e.what()) + "\rLe impostazioni non sono state salvate.");
     }
 }
 

@@ -184,3 +184,38 @@ TEST(NomiGiocatori, EditorSulTavolo) {
 
 }  // namespace
 }  // namespace tressette::prova
+
+namespace tressette::prova {
+namespace {
+
+TEST(SalvataggioFallito, SiAvvisaUnaVoltaESiContinuaAGiocare) {
+    PartitaHeadless partita;
+    PersonaAutomatica persona(partita.g, partita.p);
+    Spia spia;
+    int smazzate = 0;
+    spia.saldata = [&](const Stato&) { ++smazzate; };
+    partita.g.osservatore = &spia;
+    bool rotto = false;
+    partita.p.persona([&] {
+        if (!rotto && partita.g.s.Messaggio == "Scelta Cartaro") {
+            // From now on every save fails: the settings' folder is gone.
+            rotto = true;
+            partita.g.fileConfigurazione = partita.cartella / "sparita" / "config.qdt";
+        }
+        if (smazzate == 2) {
+            partita.p.chiudiFinestra();
+            return true;
+        }
+        return persona();
+    });
+    EXPECT_EQ(partita.esegui(), 0);
+    EXPECT_EQ(smazzate, 2);                    // the match went on
+    ASSERT_EQ(partita.p.messaggi.size(), 1u);  // one report for all the failed saves
+    EXPECT_NE(partita.p.messaggi[0].first.find("non sono state salvate"), std::string::npos);
+    // The file on disk is still a whole settings file.
+    Stato letto;
+    EXPECT_NO_THROW(Set_Read(letto, partita.cartella / "config.qdt"));
+}
+
+}  // namespace
+}  // namespace tressette::prova
