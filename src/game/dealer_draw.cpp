@@ -12,6 +12,8 @@ constexpr double kFuoriPareggio = 1500;  // where the cards of a tied round go
 const std::string kSceltaCartaro = "Scelta Cartaro";
 const std::string kSceltaCartaroDaCapo = "Scelta Cartaro_";
 const std::string kNomiGiocatori = "Personalize Players";
+const char* const kSuggerimentoMazzo =
+    "Scelta del mazziere: clicca il mazzo per pescare una carta per ogni giocatore";
 }  // namespace
 
 void Gioco::Scelta_Cartaro() {
@@ -21,6 +23,7 @@ void Gioco::Scelta_Cartaro() {
         f.superficie().sfondo(kVerdeTavolo);
         Posiziona_Players();
         f.visibile({Ctl::dorsov}, true);
+        f.suggerimento({Ctl::dorsov}, kSuggerimentoMazzo);
         m.enabled(Voce::personalize_players, 0, true);
         m.enabled(Voce::menu_NewGame, 0, false);
         m.enabled(Voce::continue_, 0, false);
@@ -44,6 +47,7 @@ void Gioco::Scelta_Cartaro() {
                     s.Messaggio.clear();
                     s.Stato_Click = kClickBloccati;
                     s.Cartaro = 0;
+                    f.suggerimento({Ctl::dorsov}, "");
                     return;
                 }
                 Esito esito = Esito::Carta;
@@ -89,6 +93,7 @@ void Gioco::Scelta_Cartaro() {
             }
             // The end of the draw: the drawn cards stay in view for a pause.
             s.Messaggio.clear();
+            f.suggerimento({Ctl::dorsov}, "");
             s.Stato_Click = kClickBloccati;
             s.Turno = prossimo(s.Cartaro);
             ritardo(tempi::kCartaCartaro);

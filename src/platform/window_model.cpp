@@ -224,6 +224,9 @@ void Finestra::visibile(Rif r, bool valore) {
 void Finestra::tag(Rif r, std::string valore) {
     modifica(r).tag = std::move(valore);
 }
+void Finestra::suggerimento(Rif r, std::string valore) {
+    modifica(r).suggerimento = std::move(valore);
+}
 void Finestra::immagine(Rif r, Immagine valore) {
     modifica(r).immagine = valore;
 }
@@ -283,7 +286,8 @@ void Superficie::scrivi(std::string_view testo, bool aCapo) {
         // The same text written again at the same place (the seat labels, at every turn) takes
         // the old one's place in the list: only the last colour can be seen anyway.
         std::erase_if(elenco_, [&](const Disegno& d) {
-            return d.tipo == Disegno::Tipo::Testo && d.x1 == x_ && d.y1 == y_ && d.punti == punti_ && d.testo == testo;
+            return d.tipo == Disegno::Tipo::Testo && d.x1 == x_ && d.y1 == y_ &&
+                   d.punti == punti_ && d.testo == testo;
         });
         Disegno d;
         d.tipo = Disegno::Tipo::Testo;

@@ -76,7 +76,8 @@ struct Controllo {
     double left = 0, top = 0, width = 0, height = 0;
     bool visibile = false;
     std::string tag;
-    Immagine immagine;  // picture boxes
+    std::string suggerimento;  // shown when the pointer rests on the control
+    Immagine immagine;         // picture boxes
 
     // Text boxes, the list and the button.
     std::string testo;              // text of a box, caption of the button
@@ -244,6 +245,7 @@ class Finestra {
     void larghezza(Rif r, double width);
     void visibile(Rif r, bool valore);
     void tag(Rif r, std::string valore);
+    void suggerimento(Rif r, std::string valore);
     void immagine(Rif r, Immagine valore);
     void testo(Rif r, std::string valore);
     void inPrimoPiano(Rif r);  // bring to the front

@@ -12,6 +12,9 @@ namespace {
 const std::string kListaInAttesa = "2600";
 const std::string kChiamataScelta = "2500";
 const std::string kSenzaChiamata = "2800";
+const char* const kSuggerimentoChiamata =
+    "Clicca la carta per giocarla, o clic destro per accompagnarla con una chiamata (Volo, Busso, "
+    "Striscio)";
 }  // namespace
 
 void Gioco::muovo_carta_da_giocare() {
@@ -41,7 +44,9 @@ void Gioco::muovo_carta_da_giocare() {
     if (s.Turno == 1 && s.Mano_Num < 10 && s.Primo_Di_Mano == 1) {
         f.muovi({Ctl::List1}, 2600, f.c(Ctl::List1).top);
         s.Pos_Lista = kListaInAttesa;
+        f.suggerimento(c, kSuggerimentoChiamata);
         waitUntil([&] { return s.Pos_Lista == kSenzaChiamata || s.Pos_Lista == kChiamataScelta; });
+        f.suggerimento(c, "");
     }
     const Posizione posto = postoSulTavolo(s, s.Turno);
     switch (s.Segnale[s.Turno]) {

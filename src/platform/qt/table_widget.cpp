@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/qt/table_widget.h"
 
+#include <QHelpEvent>
+#include <QToolTip>
+
 #include <QFontMetricsF>
 #include <QMouseEvent>
 #include <QPaintEvent>
@@ -276,6 +279,20 @@ void TableWidget::premuto(QMouseEvent* event) {
         e.tipo = Evento::Tipo::MouseGiuTavolo;
     }
     coda_.push(std::move(e));
+}
+
+// The hint of the picture under the pointer, when the game gave it one.
+bool TableWidget::event(QEvent* event) {
+    if (event->type() != QEvent::ToolTip) return QWidget::event(event);
+    const auto* aiuto = static_cast<QHelpEvent*>(event);
+    const Controllo* sotto = immagineSotto(geometria_.inUnita(QPointF(aiuto->pos())));
+    if (sotto && !sotto->suggerimento.empty()) {
+        QToolTip::showText(aiuto->globalPos(), QString::fromStdString(sotto->suggerimento), this);
+    } else {
+        QToolTip::hideText();
+        event->ignore();
+    }
+    return true;
 }
 
 void TableWidget::mousePressEvent(QMouseEvent* event) {
