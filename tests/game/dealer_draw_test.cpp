@@ -16,14 +16,17 @@ struct Estrazione {
         spia.distribuita = [&](const Stato& s) {
             cartaro = s.Cartaro;
             primo = s.Turno;
+            suggerimentoDopo = partita.f.c(Ctl::dorsov).suggerimento;
             throw FineProgramma{kFermo};
         };
         partita.g.osservatore = &spia;
         partita.p.persona([&] {
             const Stato& s = partita.g.s;
             if (s.Messaggio == "Scelta Cartaro" && s.Carta_Scelta == 0) {
-                if (s.Pescate == 1)
+                if (s.Pescate == 1) {
                     menuAllaPrimaCarta = partita.f.menu().enabled(Voce::personalize_players);
+                    suggerimentoDurante = partita.f.c(Ctl::dorsov).suggerimento;
+                }
                 partita.p.clickMazzo();
                 return true;
             }
@@ -43,6 +46,7 @@ struct Estrazione {
     Spia spia;
     int cartaro = -1, primo = -1;
     bool menuAllaPrimaCarta = false, menuDopo = true;
+    std::string suggerimentoDurante, suggerimentoDopo;
     std::vector<std::pair<double, double>> posizioni;
 };
 
@@ -55,6 +59,9 @@ TEST(SceltaCartaro, VinceIlValorePiuAlto) {
     EXPECT_EQ(effetti(e.partita, 0), 4 + 40);  // each drawn card, then each dealt card
     EXPECT_TRUE(e.menuAllaPrimaCarta);
     EXPECT_FALSE(e.menuDopo);
+    // The deck says what to do while the draw waits for it, and nothing afterwards.
+    EXPECT_NE(e.suggerimentoDurante.find("clicca il mazzo"), std::string::npos);
+    EXPECT_TRUE(e.suggerimentoDopo.empty());
     // Seats 2, 3, 4, 1: right, top, left, bottom of the table.
     ASSERT_EQ(e.posizioni.size(), 4u);
     EXPECT_NEAR(e.posizioni[0].first, 800 - 64 - 10, 1e-3);
