@@ -97,7 +97,9 @@ TEST(Testi, RegoleEInformazioni) {
     for (std::string r; std::getline(in, r);) righe.push_back(r);
     ASSERT_EQ(righe.size(), 5u);
     EXPECT_NE(righe[0].find(kVersione), std::string::npos);
-    EXPECT_EQ(righe[1], std::string(16, ' ') + "Carte napoletane" + std::string(19, ' '));
+    std::string centrata(16, ' ');
+    centrata.append("Carte napoletane").append(19, ' ');
+    EXPECT_EQ(righe[1], centrata);
     EXPECT_EQ(righe[2], std::string(20, '-'));
 }
 

@@ -135,7 +135,7 @@ TEST(MidiReader, RefusesBrokenFiles) {
     EXPECT_THROW(parseStandardMidiFile(oneTrackFile({0x00, 60, 80})),
                  std::runtime_error);  // no status
     std::vector<std::uint8_t> cut = oneTrackFile({0x00, 0x90, 60, 80, 0x10, 0x80, 60, 0});
-    cut.resize(cut.size() - 3);
+    cut.erase(cut.end() - 3, cut.end());
     EXPECT_THROW(parseStandardMidiFile(cut), std::runtime_error);  // track cut short
     std::vector<std::uint8_t> twoAnnounced = oneTrackFile({});
     twoAnnounced[11] = 2;

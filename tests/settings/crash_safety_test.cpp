@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/mman.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -31,31 +33,45 @@ Stato versione(int n) {
 // A process that rewrites the settings file without pause is killed at random moments, many
 // times; the file left behind is always one of the two complete versions.
 TEST(SicurezzaScrittura, UccisoMentreScriveLasciaUnFileIntero) {
-    const std::filesystem::path cartella =
-        std::filesystem::temp_directory_path() / ("tressette-uccisioni-" + std::to_string(::getpid()));
+    const std::filesystem::path cartella = std::filesystem::temp_directory_path() /
+                                           ("tressette-uccisioni-" + std::to_string(::getpid()));
     std::filesystem::remove_all(cartella);
     std::filesystem::create_directories(cartella);
     const std::filesystem::path file = cartella / "config.qdt";
     Set_Write(versione(0), file);
-    const std::string testi[2] = {testoConfigurazione(versione(0)), testoConfigurazione(versione(1))};
+    const std::string testi[2] = {testoConfigurazione(versione(0)),
+                                  testoConfigurazione(versione(1))};
 
-    // How long one write takes here, so that the kills fall before, during and after writes.
+    // The writer counts its completed writes in memory shared with this process, so that each
+    // kill can fall after a chosen number of them and then a random moment into the next one,
+    // however slow the machine or the build.
+    auto* scritte = static_cast<std::atomic<int>*>(::mmap(nullptr, sizeof(std::atomic<int>),
+                                                          PROT_READ | PROT_WRITE,
+                                                          MAP_SHARED | MAP_ANONYMOUS, -1, 0));
+    ASSERT_NE(scritte, MAP_FAILED);
     const auto inizio = std::chrono::steady_clock::now();
     constexpr int kProve = 5;
     for (int n = 0; n < kProve; ++n) Set_Write(versione(n), file);
-    const auto scrittura =
-        std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - inizio) / kProve;
-    const int attesaMassima = static_cast<int>(std::max<long>(50, 4 * scrittura.count()));
+    const auto scrittura = std::chrono::duration_cast<std::chrono::microseconds>(
+                               std::chrono::steady_clock::now() - inizio) /
+                           kProve;
+    const int attesaMassima = static_cast<int>(std::max<long>(50, 2 * scrittura.count()));
 
     std::mt19937 caso(20261213);
     constexpr int kUccisioni = 150;
     int vecchie = 0, nuove = 0;
     for (int k = 0; k < kUccisioni; ++k) {
+        scritte->store(0);
         const pid_t figlio = ::fork();
         ASSERT_GE(figlio, 0);
         if (figlio == 0) {
-            for (int n = 1;; ++n) Set_Write(versione(n), file);
+            for (int n = 1;; ++n) {
+                Set_Write(versione(n), file);
+                scritte->fetch_add(1);
+            }
         }
+        const int dopo = std::uniform_int_distribution<int>(0, 2)(caso);
+        while (scritte->load() < dopo) ::usleep(20);
         ::usleep(std::uniform_int_distribution<int>(0, attesaMassima)(caso));
         ::kill(figlio, SIGKILL);
         int stato = 0;
@@ -68,6 +84,7 @@ TEST(SicurezzaScrittura, UccisoMentreScriveLasciaUnFileIntero) {
         Stato s;
         ASSERT_NO_THROW(Set_Read(s, file));
     }
+    ::munmap(scritte, sizeof(std::atomic<int>));
     // The kills fell on both sides of completed writes.
     EXPECT_GT(vecchie, 0);
     EXPECT_GT(nuove, 0);
