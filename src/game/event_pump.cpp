@@ -34,10 +34,8 @@ void Gioco::waitUntilTime(double ms) {
 
 int Gioco::MsgBox(const std::string& testo, const std::string& titolo) {
     rispostaMessaggio_ = 0;
-    messaggioAperto_ = true;
     p.apriMessaggio(testo, titolo);
     waitUntil([&] { return rispostaMessaggio_ != 0; });
-    messaggioAperto_ = false;
     return rispostaMessaggio_;
 }
 

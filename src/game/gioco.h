@@ -149,10 +149,8 @@ class Gioco {
   private:
     Osservatore& oss();
     void scivola(Rif carta, double x0, double y0, double x1, double y1, bool restringi);
-    void unaGiocata(bool persona);
     void chiudoPresa();
     int rispostaMessaggio_ = 0;
-    bool messaggioAperto_ = false;
     bool scritturaFallita_ = false;  // the last save failed and was reported
 };
 
