@@ -12,6 +12,8 @@
 #include "ai/card_choice.h"
 #include "game/game_state.h"
 #include "game/random.h"
+#include "game/trick_winner.h"
+#include "score/trick_points.h"
 
 namespace tressette {
 namespace {
@@ -20,14 +22,7 @@ constexpr uint32_t kSemeMazzi = 7;
 constexpr uint32_t kSemeScelte = 11;
 constexpr int kPosizioni = 8192;
 constexpr int kLotto = 1024;  // choices timed together, between two untimed copies
-constexpr Terzi kTerziUltimaPresa = kTerziPerPunto;
-constexpr Terzi kTerziSmazzata = 4 * kTerziPerPunto + 20 + kTerziUltimaPresa;
-
-// Card points in thirds: Asso a whole point; 2, 3, Fante, Cavallo, Re a third; 4 to 7 nothing.
-constexpr Terzi terzi(uint8_t carta) {
-    constexpr Terzi kPerValore[11] = {0, 3, 1, 1, 0, 0, 0, 0, 1, 1, 1};
-    return kPerValore[ValCarta(carta)];
-}
+constexpr Terzi kTerziSmazzata = 4 * kTerziPerPunto + 20 + kUltimaMano;
 
 // Shuffles and deals ten cards to each seat, records the dealt honours, rebuilds the marks and
 // sets the state a deal starts from.
@@ -52,32 +47,10 @@ void distribuisci(Stato& s, Casuale& mescola, int primo) {
     s.Turno = s.Primo_Di_Mano = static_cast<uint8_t>(primo);
 }
 
-// The trick winner: Tavolo sorted by strength carrying the seats in Ordine_Presa (a swap only
-// when strictly stronger), the first card of the led suit wins; its pair takes the points.
+// The trick winner and its points, as the trick loop finds them.
 void chiudiPresa(Stato& s) {
-    s.Ultima_Presa = s.Tavolo;
-    for (int i = 1; i <= kPosti; ++i) s.Ordine_Presa[i] = static_cast<uint8_t>(i);
-    const uint8_t uscita = Seme(s.Tavolo[s.Primo_Di_Mano]);
-    bool scambio = true;
-    while (scambio) {
-        scambio = false;
-        for (int i = 2; i <= kPosti; ++i) {
-            if (piuForte(s.Tavolo[i], s.Tavolo[i - 1])) {
-                std::swap(s.Tavolo[i], s.Tavolo[i - 1]);
-                std::swap(s.Ordine_Presa[i], s.Ordine_Presa[i - 1]);
-                scambio = true;
-            }
-        }
-    }
-    for (int i = 1; i <= kPosti; ++i) {
-        if (Seme(s.Tavolo[i]) == uscita) {
-            s.Turno = s.Primo_Di_Mano = s.Ordine_Presa[i];
-            break;
-        }
-    }
-    Terzi presa = 0;
-    for (int i = 1; i <= kPosti; ++i) presa += terzi(s.Tavolo[i]);
-    s.Punti_Carte[coppia(s.Turno)] += presa;
+    DETERMINO_TURNO(s);
+    attribuisco_punteggio(s);
     s.Segnale = {};
 }
 
@@ -146,7 +119,7 @@ void BM_SmazzataIntera(benchmark::State& state) {
     for (auto _ : state) {
         distribuisci(s, mescola, static_cast<int>(smazzate % kPosti) + 1);
         for (int c = 0; c < kCarte; ++c) giocaUnaCarta(s, caso);
-        s.Punti_Carte[coppia(s.Turno)] += kTerziUltimaPresa;
+        s.Punti_Carte[coppia(s.Turno)] += kUltimaMano;
         benchmark::DoNotOptimize(s.Punti_Carte);
         if (s.Punti_Carte[1] + s.Punti_Carte[2] != kTerziSmazzata) {
             state.SkipWithError("the points of a deal do not add up");

@@ -13,6 +13,7 @@
 #include "ai/fallback_pick.h"
 #include "game/game_state.h"
 #include "game/random.h"
+#include "game/trick_winner.h"
 
 namespace tressette {
 namespace {
@@ -38,30 +39,9 @@ void distribuisci(Stato& s, Casuale& caso) {
     costruisciMemoria(s);
 }
 
-// The trick winner as the trick loop finds it: sort Tavolo by strength, strongest first,
-// carrying the seats in Ordine_Presa (a swap only when strictly stronger), then the first card
-// of the led suit wins. Tavolo keeps the sorted trick for the next one.
+// The trick winner as the trick loop finds it; Tavolo keeps the sorted trick for the next one.
 void chiudiPresa(Stato& s) {
-    s.Ultima_Presa = s.Tavolo;
-    for (int i = 1; i <= kPosti; ++i) s.Ordine_Presa[i] = static_cast<uint8_t>(i);
-    const uint8_t uscita = Seme(s.Tavolo[s.Primo_Di_Mano]);
-    bool scambio = true;
-    while (scambio) {
-        scambio = false;
-        for (int i = 2; i <= kPosti; ++i) {
-            if (piuForte(s.Tavolo[i], s.Tavolo[i - 1])) {
-                std::swap(s.Tavolo[i], s.Tavolo[i - 1]);
-                std::swap(s.Ordine_Presa[i], s.Ordine_Presa[i - 1]);
-                scambio = true;
-            }
-        }
-    }
-    for (int i = 1; i <= kPosti; ++i) {
-        if (Seme(s.Tavolo[i]) == uscita) {
-            s.Turno = s.Primo_Di_Mano = s.Ordine_Presa[i];
-            break;
-        }
-    }
+    DETERMINO_TURNO(s);
     s.Segnale = {};
 }
 
