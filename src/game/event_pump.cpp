@@ -33,10 +33,14 @@ void Gioco::waitUntilTime(double ms) {
 }
 
 int Gioco::MsgBox(const std::string& testo, const std::string& titolo) {
-    rispostaMessaggio_ = 0;
-    p.apriMessaggio(testo, titolo);
-    waitUntil([&] { return rispostaMessaggio_ != 0; });
-    return rispostaMessaggio_;
+    // Every box has its own id and answer: a box opened by a handler while another box waits
+    // returns only when its own box closes.
+    const int id = ++ultimoMessaggio_;
+    p.apriMessaggio(testo, titolo, id);
+    waitUntil([&] { return risposteMessaggi_.count(id) != 0; });
+    const int risposta = risposteMessaggi_[id];
+    risposteMessaggi_.erase(id);
+    return risposta;
 }
 
 void Gioco::gestisci(const Evento& e) {
@@ -87,7 +91,7 @@ void Gioco::gestisci(const Evento& e) {
             if (e.voce == Voce::menu_music) menu_music_Click();
             break;
         case T::MessaggioChiuso:
-            rispostaMessaggio_ = e.indice;
+            risposteMessaggi_[e.id] = e.indice;
             break;
         case T::FineMusica:
             MMC1_Done(e.indice);

@@ -51,6 +51,11 @@ constexpr int16_t kFalso = 0;
 constexpr int16_t kClickBloccati = 100;
 constexpr int16_t kClickAccettati = 0;
 
+// Pos_Lista: the call list's state while the person's lead waits at its lift point.
+inline const std::string kListaInAttesa = "2600";   // the game waits for the person's call
+inline const std::string kChiamataScelta = "2500";  // a call was chosen from the list
+inline const std::string kSenzaChiamata = "2800";   // the card goes on without a call
+
 // Computer level (the settings file's 51st line).
 enum : uint8_t { kLivelloNormale = 0, kLivelloEsperto = 1 };
 
@@ -118,6 +123,9 @@ struct Stato {
     uint8_t Punteggio_Scelto = 0;
     uint8_t Fruscio = 0;
     uint8_t Musica = 0;
+    // "MODO SEQUENZIALE" is checked: the settings file then keeps 101 on its music line, whatever
+    // piece is playing when it is written.
+    bool Musica_Sequenziale = false;
     uint8_t Livello = kLivelloNormale;
     // A seat's own level, 1..4, where it differs from Livello (the simulator sets the level of
     // each pair); empty: the seat plays at Livello. Not kept in the settings file.

@@ -9,6 +9,7 @@
 // wait in turn) and then tests its condition; between events the platform blocks.
 
 #include <filesystem>
+#include <map>
 #include <optional>
 #include <string>
 
@@ -150,8 +151,9 @@ class Gioco {
     Osservatore& oss();
     void scivola(Rif carta, double x0, double y0, double x1, double y1, bool restringi);
     void chiudoPresa();
-    int rispostaMessaggio_ = 0;
-    bool scritturaFallita_ = false;  // the last save failed and was reported
+    int ultimoMessaggio_ = 0;              // the id given to the last box opened
+    std::map<int, int> risposteMessaggi_;  // answers of boxes not yet collected, by id
+    bool scritturaFallita_ = false;        // the last save failed and was reported
 };
 
 }  // namespace tressette

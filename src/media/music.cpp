@@ -45,6 +45,7 @@ void Gioco::costruiscoMenuMusica() {
 
     if (s.Musica == kMusicaSequenziale && !file.empty()) {
         m.checked(Voce::all, 0, true);
+        s.Musica_Sequenziale = true;
         s.Musica = 0;
         MMC1_Done(kFinito);
     } else {
@@ -60,6 +61,7 @@ void Gioco::canzoni_Click(int Index) {
     m.checked(Voce::canzoni, Index, true);
     m.checked(Voce::nomusic, 0, false);
     m.checked(Voce::all, 0, false);
+    s.Musica_Sequenziale = false;
     s.Musica = 0;
     p.musica().chiudi();
     p.musica().apri(brani[Index]);
@@ -72,6 +74,7 @@ void Gioco::nomusic_Click(int /*Index*/) {
     for (size_t k = 1; k < brani.size(); ++k) m.checked(Voce::canzoni, static_cast<int>(k), false);
     m.checked(Voce::nomusic, 0, true);
     m.checked(Voce::all, 0, false);
+    s.Musica_Sequenziale = false;
     s.Musica = 0;
     Set_Write();
     p.musica().chiudi();
@@ -82,6 +85,7 @@ void Gioco::all_Click(int /*Index*/) {
     for (size_t k = 1; k < brani.size(); ++k) m.checked(Voce::canzoni, static_cast<int>(k), false);
     m.checked(Voce::nomusic, 0, false);
     m.checked(Voce::all, 0, true);
+    s.Musica_Sequenziale = true;
     s.Musica = kMusicaSequenziale;
     Set_Write();
     s.Musica = 0;

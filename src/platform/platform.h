@@ -36,7 +36,7 @@ struct Evento {
         ClickBottone,     // CMDNames
         Menu,             // voce, indice: the item chosen
         MenuAperto,       // voce: a menu of the bar was opened
-        MessaggioChiuso,  // indice: the answer (OK is 1)
+        MessaggioChiuso,  // id: the box, indice: the answer (OK is 1)
         FineMusica,       // indice: notify code, 1 when a piece played to its end
         Chiusura,         // the window is being closed
     };
@@ -47,6 +47,7 @@ struct Evento {
     Ctl ctl = Ctl::carta;
     Voce voce = Voce::menu_game;
     std::string testo;
+    int id = 0;  // MessaggioChiuso: the box that closed, as given to apriMessaggio
 };
 
 // Plays stretches of one wave file; each request returns at once.
@@ -88,8 +89,9 @@ class Piattaforma {
     // A periodic timer: while active, a Timer event is queued every interval.
     virtual void timer(IdTimer id, double intervalloMs, bool attivo) = 0;
 
-    // Opens a modal message box with an OK button; closing it queues MessaggioChiuso.
-    virtual void apriMessaggio(const std::string& testo, const std::string& titolo) = 0;
+    // Opens a modal message box with an OK button; closing it queues MessaggioChiuso carrying
+    // the box's id, so that every box has an answer of its own.
+    virtual void apriMessaggio(const std::string& testo, const std::string& titolo, int id) = 0;
 
     virtual const MisureTesto& misure() const = 0;
     // The screen area available to the window, in logical pixels.

@@ -20,20 +20,23 @@ void Gioco::carta_MouseDown(int Index, int Button) {
     if (Button == kDestro) {
         s.Carta_Mostrata = static_cast<int16_t>(Index);
         f.inPrimoPiano(carta(Index));
-        if (s.Primo_Di_Mano == 1 && Index == s.Carta_Scelta &&
+        // The call list opens beside the led card only while that card waits for its call.
+        if (s.Pos_Lista == kListaInAttesa && s.Primo_Di_Mano == 1 && Index == s.Carta_Scelta &&
             f.c(carta(s.Carta_Scelta)).tag.empty()) {
             const Controllo& c = f.c(carta(s.Carta_Scelta));
             f.muovi({Ctl::List1}, c.left + s.Larg_Carta, c.top);
-            waitUntil([&] { return s.Pos_Lista == "2800" || s.Pos_Lista == "2500"; });
+            waitUntil(
+                [&] { return s.Pos_Lista == kSenzaChiamata || s.Pos_Lista == kChiamataScelta; });
         }
         return;
     }
     if (Button != kSinistro) return;
 
-    if (Index == s.Carta_Scelta && f.c(carta(s.Carta_Scelta)).tag.empty()) {
+    if (s.Pos_Lista == kListaInAttesa && Index == s.Carta_Scelta &&
+        f.c(carta(s.Carta_Scelta)).tag.empty()) {
         const Controllo& lista = f.c(Ctl::List1);
         f.muovi({Ctl::List1}, 2800, lista.top);
-        s.Pos_Lista = "2800";
+        s.Pos_Lista = kSenzaChiamata;
         return;
     }
     if (f.c(carta(Index)).tag != kInMano || s.Stato_Click == kClickBloccati) return;

@@ -115,7 +115,7 @@ std::string testoConfigurazione(const Stato& s) {
     riga(numero(s.Velocita));
     for (int i = 1; i <= 4; ++i) riga(s.Nomi_Giocatori[i]);
     riga(numero(s.Fruscio));
-    riga(numero(s.Musica));
+    riga(numero(s.Musica_Sequenziale ? kMusicaSequenziale : s.Musica));
     riga(numero(s.Chiamate_Tutti));
     riga(numero(s.Punteggio_Scelto));
     for (int i = 1; i <= kCarte; ++i) riga(numero(s.Mazzo[i]));

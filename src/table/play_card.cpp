@@ -9,9 +9,8 @@
 namespace tressette {
 
 namespace {
-const std::string kListaInAttesa = "2600";
-const std::string kChiamataScelta = "2500";
-const std::string kSenzaChiamata = "2800";
+// Where the call list stands while it is closed: off the table.
+constexpr double kListaChiusa = 2500;
 const char* const kSuggerimentoChiamata =
     "Clicca la carta per giocarla, o clic destro per accompagnarla con una chiamata (Volo, Busso, "
     "Striscio)";
@@ -47,6 +46,9 @@ void Gioco::muovo_carta_da_giocare() {
         f.suggerimento(c, kSuggerimentoChiamata);
         waitUntil([&] { return s.Pos_Lista == kSenzaChiamata || s.Pos_Lista == kChiamataScelta; });
         f.suggerimento(c, "");
+        // The list never stays on the table once the call is settled.
+        if (f.c(Ctl::List1).left < kLarghezzaTavolo)
+            f.muovi({Ctl::List1}, kListaChiusa, f.c(Ctl::List1).top);
     }
     const Posizione posto = postoSulTavolo(s, s.Turno);
     switch (s.Segnale[s.Turno]) {
@@ -68,9 +70,12 @@ void Gioco::muovo_carta_da_giocare() {
 }
 
 void Gioco::List1_Click(int indice) {
+    // A choice counts only while the led card waits for its call: once the card has gone on,
+    // a call set afterwards would be one that nobody at the table saw.
+    if (s.Pos_Lista != kListaInAttesa) return;
     if (indice < 0 || indice > kStriscio) return;
     s.Segnale[1] = static_cast<uint8_t>(indice);
-    f.muovi({Ctl::List1}, 2500, f.c(Ctl::List1).top);
+    f.muovi({Ctl::List1}, kListaChiusa, f.c(Ctl::List1).top);
     s.Pos_Lista = kChiamataScelta;
 }
 

@@ -24,7 +24,7 @@ void premiOk(QMessageBox* box) {
 }
 
 TEST_F(QtPlatformTest, TheAnswerArrivesAsOne) {
-    p->apriMessaggio("Ripetere,\r\nprego", "Tressette");
+    p->apriMessaggio("Ripetere,\r\nprego", "Tressette", 7);
     QMessageBox* box = p->messaggi().box();
     ASSERT_NE(box, nullptr);
     EXPECT_TRUE(box->isVisible());
@@ -36,12 +36,13 @@ TEST_F(QtPlatformTest, TheAnswerArrivesAsOne) {
     const auto risposta = attendiEvento(Evento::Tipo::MessaggioChiuso);
     ASSERT_TRUE(risposta);
     EXPECT_EQ(risposta->indice, 1);
+    EXPECT_EQ(risposta->id, 7);
     EXPECT_FALSE(box->isVisible());
 }
 
 TEST_F(QtPlatformTest, BoxesComeOneAtATimeEachWithItsAnswer) {
-    p->apriMessaggio("primo", "A");
-    p->apriMessaggio("secondo", "B");
+    p->apriMessaggio("primo", "A", 1);
+    p->apriMessaggio("secondo", "B", 2);
     ASSERT_NE(p->messaggi().box(), nullptr);
     EXPECT_EQ(p->messaggi().testo(), QStringLiteral("primo"));
     premiOk(p->messaggi().box());
@@ -49,7 +50,12 @@ TEST_F(QtPlatformTest, BoxesComeOneAtATimeEachWithItsAnswer) {
     EXPECT_EQ(p->messaggi().testo(), QStringLiteral("secondo"));
     premiOk(p->messaggi().box());
     EXPECT_EQ(p->messaggi().box(), nullptr);
-    EXPECT_EQ(conta(pompa(20), Evento::Tipo::MessaggioChiuso), 2);
+    const std::vector<Evento> chiusi = pompa(20);
+    ASSERT_EQ(conta(chiusi, Evento::Tipo::MessaggioChiuso), 2);
+    std::vector<int> ids;
+    for (const Evento& e : chiusi)
+        if (e.tipo == Evento::Tipo::MessaggioChiuso) ids.push_back(e.id);
+    EXPECT_EQ(ids, (std::vector<int>{1, 2}));
 }
 
 TEST_F(QtPlatformTest, TheWindowTakesNoInputWhileABoxIsOpen) {
@@ -60,7 +66,7 @@ TEST_F(QtPlatformTest, TheWindowTakesNoInputWhileABoxIsOpen) {
                        Qt::LeftButton, Qt::NoModifier);
         QCoreApplication::sendEvent(&t, &ev);
     };
-    p->apriMessaggio("attendere", "");
+    p->apriMessaggio("attendere", "", 1);
     premi();
     EXPECT_EQ(conta(pompa(20), Evento::Tipo::MouseGiuTavolo), 0);
     premiOk(p->messaggi().box());
@@ -69,7 +75,7 @@ TEST_F(QtPlatformTest, TheWindowTakesNoInputWhileABoxIsOpen) {
 }
 
 TEST_F(QtPlatformTest, ClosingTheWindowDuringABoxReachesTheGame) {
-    p->apriMessaggio("La risoluzione di schermo è troppo bassa", "");
+    p->apriMessaggio("La risoluzione di schermo è troppo bassa", "", 1);
     QMessageBox* box = p->messaggi().box();
     ASSERT_NE(box, nullptr);
     p->finestraQt().close();

@@ -85,7 +85,7 @@ TEST_F(QtPlatformTest, TheDumpFollowsTheModelAndTheOpenBox) {
     dump.primaDiAttendere(true);
     EXPECT_TRUE(contiene(leggi(file), "\nctl carta 12 Immagine 10 20 64 102 0 \"giocata\" "));
 
-    p->apriMessaggio("Ripetere, prego", "Tressette");
+    p->apriMessaggio("Ripetere, prego", "Tressette", 1);
     dump.primaDiAttendere(true);
     EXPECT_TRUE(contiene(leggi(file), "\nmessaggio \"Tressette\" \"Ripetere, prego\" 0\n"));
 }

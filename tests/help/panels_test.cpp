@@ -81,6 +81,31 @@ TEST_F(Pannelli, Aiuto) {
     EXPECT_EQ(righe[19], "di quella giocata.");
 }
 
+// A box opened while another box waits (the help chosen behind an open box) returns only when its
+// own box closes, whichever box the person closes first.
+TEST_F(Pannelli, OgniMessaggioHaLaSuaRisposta) {
+    partita.p.rispostaAutomatica = false;
+    int passo = 0;
+    partita.p.persona([&] {
+        switch (passo++) {
+            case 0:
+                partita.p.scegli(Voce::Help);  // the help's box opens over the first one
+                return true;
+            case 1:
+            case 2:
+                partita.p.rispondi(1);  // closes the box shown first, then the help
+                return true;
+            default:
+                return false;
+        }
+    });
+    EXPECT_EQ(partita.g.MsgBox("primo"), 1);
+    EXPECT_EQ(passo, 3);
+    EXPECT_FALSE(partita.p.messaggioAperto());
+    ASSERT_EQ(partita.p.messaggi.size(), 2u);
+    EXPECT_EQ(partita.p.messaggi[1].second, "HELP TRESSETTE");
+}
+
 TEST(Testi, RegoleEInformazioni) {
     const std::string regole = testoRegole();
     // Seven paragraphs separated by empty lines.

@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
+
 #include "support/scenario.h"
 
 namespace tressette::prova {
@@ -98,6 +101,29 @@ TEST_F(MusicaSequenzialeSalvata, RipartitaAllAvvio) {
     EXPECT_EQ(spuntati(), std::vector<int>{1});
     EXPECT_EQ(suonati(), std::vector<std::string>{"Due"});
     EXPECT_TRUE(partita.p.musicaRegistrata().notifica);
+}
+
+// The mode is remembered by every later save, whichever piece of the sequence is playing: an
+// option changed, or the next deal's shuffle.
+TEST_F(Musica, IlModoSequenzialeResisteAOgniSalvataggio) {
+    partita.g.Form_Load();
+    partita.p.scegli(Voce::all);
+    partita.g.runPendingEvents();
+    fineBrano();  // the second piece plays now
+    partita.p.scegli(Voce::velocità_gioco, 3);
+    partita.g.runPendingEvents();
+    EXPECT_EQ(rigaMusicaSalvata(), 101);
+    partita.g.Set_Write();  // as after a shuffle
+    EXPECT_EQ(rigaMusicaSalvata(), 101);
+
+    // A restart from that file plays the sequence again.
+    ImpostazioniPartita imp = conBrani(0);
+    std::ifstream in(partita.cartella / "config.qdt", std::ios::binary);
+    imp.configurazione.assign(std::istreambuf_iterator<char>(in), {});
+    PartitaHeadless dopo(imp);
+    dopo.g.Form_Load();
+    EXPECT_TRUE(dopo.f.menu().checked(Voce::all));
+    EXPECT_EQ(dopo.p.musicaRegistrata().suonati.size(), 1u);
 }
 
 TEST(MusicaAssente, SoloNessunaEModoSequenziale) {

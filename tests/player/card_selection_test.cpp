@@ -110,7 +110,7 @@ TEST(ListaChiamate, BussoDallaLista) {
     Mano mano(
         [&](const Stato& s) {
             PartitaHeadless& p = m->partita;
-            if (m->fatto || s.Pos_Lista != "2600" || s.Carta_Scelta == 0) return false;
+            if (m->fatto || s.Pos_Lista != kListaInAttesa || s.Carta_Scelta == 0) return false;
             switch (passo++) {
                 case 0:
                     giocata = s.Carta_Scelta;
@@ -163,7 +163,58 @@ TEST(ListaChiamate, ClickSinistroProsegueSenzaChiamata) {
     partita.p.persona(persona);
     EXPECT_EQ(partita.esegui(), 99);
     EXPECT_EQ(segnale, 0);
-    EXPECT_EQ(partita.g.s.Pos_Lista, "2800");
+    EXPECT_EQ(partita.g.s.Pos_Lista, kSenzaChiamata);
+}
+
+// Once the led card has gone on without a call, neither a right click on it nor a click on the
+// list sets a call: the table showed none, and the partner must not answer one.
+TEST(ListaChiamate, NessunaChiamataDopoCheLaCartaEPartita) {
+    Opzioni o;
+    o.mazzo = mazzoCheIniziaCon({4, 5, 10, 6});
+    Mano* m = nullptr;
+    uint8_t giocata = 0;
+    int tentativi = 0;
+    bool listaSulTavolo = false;
+    Mano mano(
+        [&](const Stato& s) {
+            PartitaHeadless& p = m->partita;
+            if (s.Pos_Lista == kListaInAttesa && s.Carta_Scelta != 0 && giocata == 0) {
+                giocata = s.Carta_Scelta;
+                p.p.clickCarta(giocata, 1);  // on without a call
+                return true;
+            }
+            // In the pauses that follow, while the trick is played out: a right click on the
+            // card on the table, then a busso from the list.
+            if (giocata != 0 && s.Mano_Num == 1 && s.Pos_Lista == kSenzaChiamata && tentativi < 4) {
+                if (tentativi++ % 2 == 0) {
+                    p.p.premiCarta(giocata, 2);
+                    p.p.rilasciaCarta(giocata, 2);
+                } else {
+                    p.p.clickLista(kBusso);
+                }
+                return true;
+            }
+            if (tentativi > 0) listaSulTavolo |= p.f.c(Ctl::List1).left < 800;
+            return false;
+        },
+        o);
+    m = &mano;
+    Spia spia;
+    int segnaleVisto = -1;
+    spia.presa = [&](const Stato& s) {
+        segnaleVisto = s.Segnale[1];
+        throw FineProgramma{99};
+    };
+    mano.partita.g.osservatore = &spia;
+    EXPECT_EQ(mano.partita.esegui(), 99);
+    ASSERT_NE(giocata, 0);
+    EXPECT_EQ(tentativi, 4);
+    EXPECT_FALSE(listaSulTavolo);
+    EXPECT_GE(mano.partita.f.c(Ctl::List1).left, 800);
+    EXPECT_EQ(segnaleVisto, kNessuna);
+    ASSERT_FALSE(mano.partita.g.s.Storia.empty());
+    EXPECT_EQ(mano.partita.g.s.Storia[0].segnale, kNessuna);
+    EXPECT_EQ(effetti(mano.partita, 2), 0);  // no knock was heard
 }
 
 TEST(CartaMouseUp, LaPressioneDestraMostraLaCartaELaRimette) {

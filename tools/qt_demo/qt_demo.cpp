@@ -196,7 +196,7 @@ int main(int argc, char** argv) {
     prepara(f);
     p.mostraFinestra();
     p.timer(IdTimer::Timer3, 1000, true);
-    if (messaggio) p.apriMessaggio("Ripetere, prego\nseconda riga", "Tressette");
+    if (messaggio) p.apriMessaggio("Ripetere, prego\nseconda riga", "Tressette", 1);
     if (animazione) p.timer(IdTimer::EOcarta, 1, true);
     const double inizio = p.adessoMs();
     double xAnimata = 0;
@@ -258,7 +258,7 @@ int main(int argc, char** argv) {
                 case Evento::Tipo::Menu:
                     if (e.voce == Voce::menu_quit) return 0;
                     if (e.voce == Voce::menu_about)
-                        p.apriMessaggio("Tressette\nversione di prova", "");
+                        p.apriMessaggio("Tressette\nversione di prova", "", 2);
                     if (e.voce == Voce::velocità_gioco) {
                         for (int i = 1; i <= 3; ++i)
                             f.menu().checked(Voce::velocità_gioco, i, i == e.indice);

@@ -53,7 +53,7 @@ bool PersonaAutomatica::operator()() {
         p_.clickMazzo();
         return true;
     }
-    if (s.Pos_Lista == "2600" && s.Carta_Scelta != 0) {
+    if (s.Pos_Lista == kListaInAttesa && s.Carta_Scelta != 0) {
         if (chiamata_ != kNessuna && !listaAperta_) {
             p_.clickCarta(s.Carta_Scelta, 2);  // the call list opens beside the card
             listaAperta_ = true;

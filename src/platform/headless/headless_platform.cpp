@@ -110,7 +110,7 @@ void PiattaformaHeadless::scatta(int id) {
 void PiattaformaHeadless::attendi(std::optional<double> finoAMs) {
     if (!coda_.empty()) return;
     if (persona_ && persona_() && !coda_.empty()) return;
-    if (messaggioAperto_ && rispostaAutomatica) {
+    if (messaggioAperto() && rispostaAutomatica) {
         rispondi(1);
         return;
     }
@@ -131,7 +131,7 @@ void PiattaformaHeadless::attendi(std::optional<double> finoAMs) {
     if (finoAMs) considera(*finoAMs, true);
     if (avanzaFino_) considera(*avanzaFino_, true);
     if (!essenziale) {
-        throw AttesaSenzaFine(messaggioAperto_
+        throw AttesaSenzaFine(messaggioAperto()
                                   ? "il gioco aspetta la risposta a una finestra di messaggio"
                                   : "il gioco aspetta la persona, che non ha nulla da fare");
     }
@@ -151,16 +151,18 @@ void PiattaformaHeadless::attendi(std::optional<double> finoAMs) {
     }
 }
 
-void PiattaformaHeadless::apriMessaggio(const std::string& testo, const std::string& titolo) {
+void PiattaformaHeadless::apriMessaggio(const std::string& testo, const std::string& titolo,
+                                        int id) {
     messaggi.emplace_back(testo, titolo);
-    messaggioAperto_ = true;
+    aperti_.push_back(id);
 }
 
 void PiattaformaHeadless::rispondi(int risposta) {
-    if (!messaggioAperto_) return;
-    messaggioAperto_ = false;
+    if (aperti_.empty()) return;
     Evento e = evento(Evento::Tipo::MessaggioChiuso);
     e.indice = risposta;
+    e.id = aperti_.front();
+    aperti_.pop_front();
     coda_.push_back(e);
 }
 

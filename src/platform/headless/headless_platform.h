@@ -81,7 +81,7 @@ class PiattaformaHeadless : public Piattaforma {
     double adessoMs() const override { return adesso_; }
     long msDallaMezzanotte() const override;
     void timer(IdTimer id, double intervalloMs, bool attivo) override;
-    void apriMessaggio(const std::string& testo, const std::string& titolo) override;
+    void apriMessaggio(const std::string& testo, const std::string& titolo, int id) override;
     const MisureTesto& misure() const override { return misure_; }
     Dimensioni schermo() const override { return opzioni_.schermo; }
     void mostraFinestra() override { finestraMostrata = true; }
@@ -114,7 +114,7 @@ class PiattaformaHeadless : public Piattaforma {
     // Lets virtual time pass, as if the person just watched.
     void avanza(double ms);
 
-    bool messaggioAperto() const { return messaggioAperto_; }
+    bool messaggioAperto() const { return !aperti_.empty(); }
     // Every message box shown: its text and title. Boxes the person leaves open are answered OK
     // when rispostaAutomatica is set.
     std::vector<std::pair<std::string, std::string>> messaggi;
@@ -144,7 +144,7 @@ class PiattaformaHeadless : public Piattaforma {
     std::array<Timer, kTimer> timer_{};
     double adesso_ = 0;
     std::optional<double> avanzaFino_;
-    bool messaggioAperto_ = false;
+    std::deque<int> aperti_;  // ids of the boxes open, the one shown first
     Persona persona_;
 };
 

@@ -55,15 +55,16 @@ MessageBoxes::~MessageBoxes() {
     qApp->removeEventFilter(this);
 }
 
-void MessageBoxes::apri(const std::string& testo, const std::string& titolo) {
-    inAttesa_.emplace_back(testoSemplice(testo), QString::fromStdString(titolo));
+void MessageBoxes::apri(const std::string& testo, const std::string& titolo, int id) {
+    inAttesa_.push_back({testoSemplice(testo), QString::fromStdString(titolo), id});
     if (!aperto_) mostra();
 }
 
 void MessageBoxes::mostra() {
     if (inAttesa_.empty()) return;
-    auto [testo, titolo] = std::move(inAttesa_.front());
+    auto [testo, titolo, id] = std::move(inAttesa_.front());
     inAttesa_.pop_front();
+    idAperto_ = id;
     if (titolo.isEmpty()) titolo = finestra_->windowTitle();
     // A menu left open would go on taking input beside the box.
     if (QWidget* popup = QApplication::activePopupWidget()) popup->close();
@@ -90,6 +91,7 @@ void MessageBoxes::chiuso() {
         Evento e;
         e.tipo = Evento::Tipo::MessaggioChiuso;
         e.indice = kRispostaOk;
+        e.id = idAperto_;
         coda_.push(std::move(e));
     }
     if (!inAttesa_.empty()) mostra();

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The game's message boxes: an OK button, a title and a text; closing a box queues
-// MessaggioChiuso with the answer 1. One box is shown at a time; a box asked for while another
-// is open waits its turn, and every box gets its own answer.
+// MessaggioChiuso with the box's id and the answer 1. One box is shown at a time; a box asked
+// for while another is open waits its turn, and every box gets its own answer.
 //
 // A box holds the window's input, as a modal box does, but it is not made modal for the
 // toolkit: the toolkit drops the window's close requests while a modal box is open, and the
@@ -28,7 +28,7 @@ class MessageBoxes : public QObject {
     MessageBoxes(QWidget* finestra, EventQueue& coda);
     ~MessageBoxes() override;
 
-    void apri(const std::string& testo, const std::string& titolo);
+    void apri(const std::string& testo, const std::string& titolo, int id = 0);
     bool aperto() const { return aperto_; }
     // The window is closing: the open box closes without an answer and waiting boxes are
     // dropped (the game is ending).
@@ -50,8 +50,13 @@ class MessageBoxes : public QObject {
 
     QWidget* finestra_;
     EventQueue& coda_;
-    QMessageBox* box_;                                  // one box, reused; a child of the window
-    std::deque<std::pair<QString, QString>> inAttesa_;  // text, title
+    QMessageBox* box_;  // one box, reused; a child of the window
+    struct Richiesta {
+        QString testo, titolo;
+        int id = 0;
+    };
+    std::deque<Richiesta> inAttesa_;
+    int idAperto_ = 0;  // the id of the box now shown
     bool aperto_ = false;
     bool senzaRisposta_ = false;
     std::uint64_t versione_ = 0;

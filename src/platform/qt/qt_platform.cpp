@@ -119,8 +119,8 @@ void PiattaformaQt::timer(IdTimer id, double intervalloMs, bool attivo) {
     t.start(std::max(1, static_cast<int>(std::lround(intervalloMs))));
 }
 
-void PiattaformaQt::apriMessaggio(const std::string& testo, const std::string& titolo) {
-    messaggi_->apri(testo, titolo);
+void PiattaformaQt::apriMessaggio(const std::string& testo, const std::string& titolo, int id) {
+    messaggi_->apri(testo, titolo, id);
 }
 
 Dimensioni PiattaformaQt::schermo() const {

@@ -45,7 +45,7 @@ class PiattaformaQt final : public Piattaforma {
     double adessoMs() const override;
     long msDallaMezzanotte() const override;
     void timer(IdTimer id, double intervalloMs, bool attivo) override;
-    void apriMessaggio(const std::string& testo, const std::string& titolo) override;
+    void apriMessaggio(const std::string& testo, const std::string& titolo, int id) override;
     const MisureTesto& misure() const override { return misure_; }
     Dimensioni schermo() const override;
     void mostraFinestra() override;
