@@ -8,11 +8,27 @@
 namespace tressette {
 
 void Gioco::Set_Read() {
+    // A missing settings file simply gives the defaults. A damaged one is kept aside, never lost,
+    // the person is told once, and the game starts with the defaults: ending the program would
+    // lock the person out until someone repaired the file by hand.
+    std::error_code errore;
+    if (!std::filesystem::exists(fileConfigurazione, errore) &&
+        !std::filesystem::is_symlink(fileConfigurazione, errore)) {
+        impostazioniPredefinite(s);
+        Set_Write();
+        return;
+    }
     try {
         tressette::Set_Read(s, fileConfigurazione);
     } catch (const ErroreConfigurazione& e) {
-        MsgBox(e.what());
-        throw FineProgramma{1};
+        impostazioniPredefinite(s);
+        const std::filesystem::path aParte = mettoDaParte(fileConfigurazione);
+        std::string testo = std::string(e.what()) + "\r";
+        if (!aParte.empty())
+            testo += "Il file è stato messo da parte come " + aParte.string() + ".\r";
+        testo += "Il gioco riparte con le impostazioni predefinite.";
+        MsgBox(testo);
+        Set_Write();
     }
 }
 

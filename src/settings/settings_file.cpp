@@ -109,6 +109,35 @@ uint8_t scelta(uint8_t v, uint8_t lo, uint8_t hi, uint8_t predefinito) {
 
 }  // namespace
 
+void impostazioniPredefinite(Stato& s) {
+    s.Velocita = kVelocitaPredefinita;
+    s.Nomi_Giocatori = kNomiPredefiniti;
+    s.Fruscio = kFruscioPredefinito;
+    s.Musica = kMusicaPredefinita;
+    s.Musica_Sequenziale = false;
+    s.Chiamate_Tutti = kChiamatePredefinite;
+    s.Punteggio_Scelto = kPunteggioPredefinito;
+    s.Livello = kLivelloNormale;
+    s.Mazzo = {};
+    s.Cartaro = 0;
+    s.Ripeti_Attivo = kFalso;
+}
+
+std::filesystem::path mettoDaParte(const std::filesystem::path& file) {
+    constexpr int kTentativiMassimi = 1000;
+    std::error_code errore;
+    for (int n = 1; n <= kTentativiMassimi; ++n) {
+        std::filesystem::path aParte = file;
+        aParte += kSuffissoGuasto;
+        if (n > 1) aParte += "." + std::to_string(n);
+        if (std::filesystem::exists(aParte, errore) || std::filesystem::is_symlink(aParte, errore))
+            continue;
+        std::filesystem::rename(file, aParte, errore);
+        return errore ? std::filesystem::path{} : aParte;
+    }
+    return {};
+}
+
 std::string testoConfigurazione(const Stato& s) {
     std::string t;
     auto riga = [&](const std::string& v) { t += v, t += kFineRiga; };

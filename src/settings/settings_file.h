@@ -39,6 +39,21 @@ class ErroreConfigurazione : public std::runtime_error {
     int riga_;
 };
 
+// The four names a fresh settings file gives the seats.
+inline const std::array<std::string, 5> kNomiPredefiniti = {"", "Tu", "Bruno", "Carla", "Dario"};
+
+// The suffix of a damaged settings file kept aside: config.qdt.guasto, then .guasto.2, ...
+constexpr const char* kSuffissoGuasto = ".guasto";
+
+// The options and names of a fresh settings file: speed "Media", effects on, no music, calls by
+// every seat, match to 21, level Normale, no stored deck and no dealer.
+void impostazioniPredefinite(Stato& s);
+
+// Moves a damaged file aside, beside it, under the first free name among file.guasto,
+// file.guasto.2, file.guasto.3, ... (never over an older one). Returns the new name, or an
+// empty path when the file could not be moved.
+std::filesystem::path mettoDaParte(const std::filesystem::path& file);
+
 // The file's text for the current state.
 std::string testoConfigurazione(const Stato& s);
 

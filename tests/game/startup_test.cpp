@@ -48,15 +48,6 @@ TEST(Avvio, SchermoTroppoPiccolo) {
     EXPECT_FALSE(partita.p.finestraMostrata);
 }
 
-TEST(Avvio, ImpostazioniIlleggibili) {
-    ImpostazioniPartita imp;
-    imp.configurazione = " 2 \r\nTu\r\n";
-    PartitaHeadless partita(imp);
-    EXPECT_EQ(partita.esegui(), 1);
-    ASSERT_EQ(partita.p.messaggi.size(), 1u);
-    EXPECT_NE(partita.p.messaggi[0].first.find("config.qdt"), std::string::npos);
-    EXPECT_NE(partita.p.messaggi[0].first.find("riga 3"), std::string::npos);
-}
 
 TEST(Avvio, LaPrimaAttivazioneDisponeIlTavolo) {
     PartitaHeadless partita;
