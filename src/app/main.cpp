@@ -13,8 +13,9 @@
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
+    // No display name: the toolkit would append it to every window title that does not end
+    // with it ("HELP TRESSETTE — Tressette"), and each title must read exactly as the game sets it.
     QApplication::setApplicationName("tressette");
-    QApplication::setApplicationDisplayName("Tressette");
 
     tressette::TextMeasures misure;
     tressette::Finestra finestra(misure);
