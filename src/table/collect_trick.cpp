@@ -16,6 +16,8 @@ constexpr double kQuartoDiGiro = 1.570796;
 }  // namespace
 
 void Gioco::scivola(Rif c, double x0, double y0, double x1, double y1, bool restringi) {
+    // A slide that goes nowhere (the winning card onto its own place) takes no time.
+    if (!restringi && x0 == x1 && y0 == y1) return;
     const double durata =
         tempi::kScivolataUnita * tempi::kMsPerUnita / static_cast<double>(s.Ritardo_Base);
     const double inizio = p.adessoMs();

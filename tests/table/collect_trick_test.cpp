@@ -61,8 +61,9 @@ TEST_F(Raccolta, InOrdineDiForzaVersoIlVincitore) {
         EXPECT_EQ(c.left, 1500);
         EXPECT_EQ(c.immagine, immagineCarta(s.Tavolo[i]));
     }
-    // Two pauses of one unit and six slides of a quarter second at "Media", on any machine.
-    EXPECT_NEAR(partita.p.adessoMs() - inizio, 2 * 1525 + 6 * 250, 6);
+    // Two pauses of one unit and five slides of a quarter second at "Media", on any machine: the
+    // winning card's slide onto its own place takes no time.
+    EXPECT_NEAR(partita.p.adessoMs() - inizio, 2 * 1525 + 5 * 250, 6);
 }
 
 TEST_F(Raccolta, IlVincitoreASinistraEsceASinistra) {
