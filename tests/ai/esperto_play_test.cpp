@@ -13,9 +13,12 @@
 #include "ai/fallback_pick.h"
 #include "ai_fixture.h"
 #include "esperto_fixture.h"
+#include "support/case_names.h"
 
 namespace tressette {
 namespace {
+
+TRESSETTE_CASI_PER_NOME
 
 using prova::den;
 
@@ -184,7 +187,9 @@ TEST_P(SmazzateEsperte, CarteLeciteEChiamateOneste) {
 }
 
 INSTANTIATE_TEST_SUITE_P(ChiamateDiTuttiOSoloDiChiHaLaMano, SmazzateEsperte,
-                         ::testing::Values(1, 2));
+                         ::testing::Values(1, 2), [](const auto& info) {
+                             return info.param == 1 ? "ChiamateDiTutti" : "SoloDiChiHaLaMano";
+                         });
 
 // The deck that deals these hands, the seat after the dealer first.
 std::array<int16_t, kCarte + 1> mazzoDaMani(const std::array<std::vector<uint8_t>, 5>& mani,

@@ -9,9 +9,12 @@
 
 #include "ai/fallback_pick.h"
 #include "ai_fixture.h"
+#include "support/case_names.h"
 
 namespace tressette {
 namespace {
+
+TRESSETTE_CASI_PER_NOME
 
 using namespace prova;
 

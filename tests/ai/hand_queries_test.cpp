@@ -4,9 +4,12 @@
 #include <gtest/gtest.h>
 
 #include "ai_fixture.h"
+#include "support/case_names.h"
 
 namespace tressette {
 namespace {
+
+TRESSETTE_CASI_PER_NOME
 
 using namespace prova;
 

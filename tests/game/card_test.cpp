@@ -13,6 +13,10 @@ struct CasoSeme {
     int valore;
 };
 
+void PrintTo(const CasoSeme& c, std::ostream* os) {
+    *os << "codice " << c.codice;
+}
+
 class SemeValore : public ::testing::TestWithParam<CasoSeme> {};
 
 TEST_P(SemeValore, DaCodice) {
@@ -21,12 +25,12 @@ TEST_P(SemeValore, DaCodice) {
     EXPECT_EQ(ValCarta(static_cast<uint8_t>(c.codice)), c.valore);
 }
 
-INSTANTIATE_TEST_SUITE_P(Codici, SemeValore,
-                         ::testing::Values(CasoSeme{1, 1, 1}, CasoSeme{10, 1, 10},
-                                           CasoSeme{11, 2, 1}, CasoSeme{31, 4, 1},
-                                           CasoSeme{40, 4, 10}, CasoSeme{0, 0, 10},
-                                           CasoSeme{101, 11, 1}, CasoSeme{103, 11, 3},
-                                           CasoSeme{140, 14, 10}));
+INSTANTIATE_TEST_SUITE_P(
+    Codici, SemeValore,
+    ::testing::Values(CasoSeme{1, 1, 1}, CasoSeme{10, 1, 10}, CasoSeme{11, 2, 1},
+                      CasoSeme{31, 4, 1}, CasoSeme{40, 4, 10}, CasoSeme{0, 0, 10},
+                      CasoSeme{101, 11, 1}, CasoSeme{103, 11, 3}, CasoSeme{140, 14, 10}),
+    [](const auto& info) { return "Codice" + std::to_string(info.param.codice); });
 
 TEST(Carte, OgniCodiceHaSemeEValoreUnici) {
     for (int c = 1; c <= 40; ++c) EXPECT_EQ(codice(Seme(c), ValCarta(c)), c);

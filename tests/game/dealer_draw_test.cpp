@@ -1,10 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <gtest/gtest.h>
 
+#include "support/case_names.h"
 #include "support/scenario.h"
 
 namespace tressette::prova {
 namespace {
+
+TRESSETTE_CASI_PER_NOME
 
 constexpr int kFermo = 99;  // exit code of a test that stopped the game itself
 

@@ -48,7 +48,6 @@ TEST(Avvio, SchermoTroppoPiccolo) {
     EXPECT_FALSE(partita.p.finestraMostrata);
 }
 
-
 TEST(Avvio, LaPrimaAttivazioneDisponeIlTavolo) {
     PartitaHeadless partita;
     // Stop as soon as the match loop waits for the first time (the title's pause).
@@ -77,6 +76,10 @@ struct CasoRitardo {
     double tempo;
     double ms;
 };
+
+void PrintTo(const CasoRitardo& c, std::ostream* os) {
+    *os << "velocità " << c.velocita << ", ritardo " << c.tempo;
+}
 
 class Ritardo : public ::testing::TestWithParam<CasoRitardo> {};
 

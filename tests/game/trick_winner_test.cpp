@@ -2,9 +2,12 @@
 #include <gtest/gtest.h>
 
 #include "game/trick_winner.h"
+#include "support/case_names.h"
 
 namespace tressette {
 namespace {
+
+TRESSETTE_CASI_PER_NOME
 
 constexpr int D = 1, C = 2, B = 3, S = 4;  // suits
 

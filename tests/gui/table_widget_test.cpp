@@ -18,6 +18,10 @@ struct CasoGeometria {
     double scala, margineX, margineY;
 };
 
+void PrintTo(const CasoGeometria& c, std::ostream* os) {
+    *os << c.larghezza << " x " << c.altezza;
+}
+
 class TableGeometryTest : public ::testing::TestWithParam<CasoGeometria> {};
 
 TEST_P(TableGeometryTest, OneScaleTheTableCentred) {

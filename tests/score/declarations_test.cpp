@@ -5,9 +5,12 @@
 #include <vector>
 
 #include "score/declarations.h"
+#include "support/case_names.h"
 
 namespace tressette {
 namespace {
+
+TRESSETTE_CASI_PER_NOME
 
 constexpr int D = 1, C = 2, B = 3, S = 4;
 

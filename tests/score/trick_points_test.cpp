@@ -11,6 +11,11 @@ struct CasoPresa {
     Terzi terzi;
 };
 
+void PrintTo(const CasoPresa& c, std::ostream* os) {
+    *os << "valori " << c.valori[0] << " " << c.valori[1] << " " << c.valori[2] << " "
+        << c.valori[3];
+}
+
 class ValorePresa : public ::testing::TestWithParam<CasoPresa> {};
 
 TEST_P(ValorePresa, InTerzi) {
@@ -26,8 +31,12 @@ TEST_P(ValorePresa, InTerzi) {
 
 INSTANTIATE_TEST_SUITE_P(Prese, ValorePresa,
                          ::testing::Values(CasoPresa{{3, 2, 4, 5}, 2}, CasoPresa{{1, 1, 1, 1}, 12},
-                                           CasoPresa{{4, 5, 6, 7}, 0},
-                                           CasoPresa{{8, 9, 10, 1}, 6}));
+                                           CasoPresa{{4, 5, 6, 7}, 0}, CasoPresa{{8, 9, 10, 1}, 6}),
+                         [](const auto& info) {
+                             std::string n = "Valori";
+                             for (int v : info.param.valori) n += "_" + std::to_string(v);
+                             return n;
+                         });
 
 // Plays a whole deal's worth of tricks with the given thirds for pair A and checks the
 // settlement: each pair's deal points and the match totals.
@@ -37,6 +46,11 @@ struct CasoSaldo {
     int accusoA, accusoB;
     int puntiA, puntiB;  // settled points of the deal
 };
+
+void PrintTo(const CasoSaldo& c, std::ostream* os) {
+    *os << c.terziA << " terzi alla coppia A, ultima mano al posto " << c.ultimaMano << ", accusi "
+        << c.accusoA << " e " << c.accusoB;
+}
 
 class Saldo : public ::testing::TestWithParam<CasoSaldo> {};
 
@@ -65,7 +79,12 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(CasoSaldo{9, 1, 0, 0, 4, 7},   // 9 thirds: 3 points, +1
                       CasoSaldo{16, 2, 0, 0, 5, 6},  // 16 and 16 thirds
                       CasoSaldo{0, 2, 3, 0, 3, 11},  // no trick: declarations only
-                      CasoSaldo{32, 3, 4, 7, 15, 7}, CasoSaldo{17, 4, 0, 3, 5, 9}));
+                      CasoSaldo{32, 3, 4, 7, 15, 7}, CasoSaldo{17, 4, 0, 3, 5, 9}),
+    [](const auto& info) {
+        const CasoSaldo& c = info.param;
+        return "Terzi" + std::to_string(c.terziA) + "Ultima" + std::to_string(c.ultimaMano) +
+               "Accusi" + std::to_string(c.accusoA) + "_" + std::to_string(c.accusoB);
+    });
 
 TEST(Saldo, RipetizioneSostituisceLaSmazzata) {
     Stato s;

@@ -13,7 +13,8 @@ namespace {
 // Every file of the fuzzer's corpus (valid and damaged settings files, and what the fuzzer
 // found) is read or refused as the reader promises.
 TEST(CorpusConfigurazione, OgniFileLettoORifiutato) {
-    const std::filesystem::path cartella = std::filesystem::path(TRESSETTE_SOURCE_DIR) / "tests/settings/corpus";
+    const std::filesystem::path cartella =
+        std::filesystem::path(TRESSETTE_SOURCE_DIR) / "tests/settings/corpus";
     int letti = 0, rifiutati = 0;
     for (const auto& voce : std::filesystem::directory_iterator(cartella)) {
         std::ifstream in(voce.path(), std::ios::binary);

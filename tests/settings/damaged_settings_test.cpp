@@ -7,10 +7,13 @@
 #include <fstream>
 #include <iterator>
 
+#include "support/case_names.h"
 #include "support/scenario.h"
 
 namespace tressette::prova {
 namespace {
+
+TRESSETTE_CASI_PER_NOME
 
 std::string leggi(const std::filesystem::path& file) {
     std::ifstream in(file, std::ios::binary);
@@ -51,9 +54,11 @@ std::vector<Guasto> guasti() {
     // negative.
     const std::pair<int, const char*> numeriche[] = {
         {1, "Velocita"}, {6, "Fruscio"}, {7, "Musica"}, {8, "Chiamate"}, {9, "Punteggio"}};
-    const std::pair<const char*, const char*> danni[] = {
-        {"Vuota", ""}, {"Testo", " due "}, {"Frazione", " 1.5 "}, {"OltreByte", " 256 "},
-        {"Negativa", " -1 "}};
+    const std::pair<const char*, const char*> danni[] = {{"Vuota", ""},
+                                                         {"Testo", " due "},
+                                                         {"Frazione", " 1.5 "},
+                                                         {"OltreByte", " 256 "},
+                                                         {"Negativa", " -1 "}};
     for (const auto& [riga, campo] : numeriche) {
         for (const auto& [danno, testo] : danni) {
             std::vector<std::string> r = righe;

@@ -1,12 +1,22 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <gtest/gtest.h>
 
+#include "support/case_names.h"
 #include "support/scenario.h"
 
 namespace tressette::prova {
 namespace {
 
-class Opzione : public ::testing::TestWithParam<std::tuple<Voce, int, int, int>> {};
+struct CasoOpzione {
+    const char* nome;
+    Voce voce;
+    int da, a;  // the group's items
+    int scelta;
+};
+
+TRESSETTE_CASI_PER_NOME
+
+class Opzione : public ::testing::TestWithParam<CasoOpzione> {};
 
 Stato letto(PartitaHeadless& p) {
     Stato s;
@@ -15,7 +25,7 @@ Stato letto(PartitaHeadless& p) {
 }
 
 TEST_P(Opzione, SpuntaStatoEFileInsieme) {
-    const auto [voce, da, a, scelta] = GetParam();
+    const auto [nome, voce, da, a, scelta] = GetParam();
     Opzioni o;
     o.mazzo = mazzoCheIniziaCon({7, 20, 32, 21});
     PartitaHeadless partita(impostazioni(o));
@@ -56,15 +66,16 @@ TEST_P(Opzione, SpuntaStatoEFileInsieme) {
     for (int i = da; i <= a; ++i) EXPECT_EQ(riavvio.f.menu().checked(voce, i), i == scelta) << i;
 }
 
-INSTANTIATE_TEST_SUITE_P(Gruppi, Opzione,
-                         ::testing::Values(std::tuple{Voce::velocità_gioco, 1, 3, 1},
-                                           std::tuple{Voce::velocità_gioco, 1, 3, 3},
-                                           std::tuple{Voce::velocità_gioco, 1, 3,
-                                                      2},  // already checked
-                                           std::tuple{Voce::menu_call_yes, 1, 2, 2},
-                                           std::tuple{Voce::menu_punti, 0, 1, 1},
-                                           std::tuple{Voce::menu_card_rustle, 0, 1, 0},
-                                           std::tuple{Voce::livello, 0, 1, 1}));
+INSTANTIATE_TEST_SUITE_P(
+    Gruppi, Opzione,
+    ::testing::Values(CasoOpzione{"VelocitaBassa", Voce::velocità_gioco, 1, 3, 1},
+                      CasoOpzione{"VelocitaAlta", Voce::velocità_gioco, 1, 3, 3},
+                      CasoOpzione{"VelocitaGiaScelta", Voce::velocità_gioco, 1, 3, 2},
+                      CasoOpzione{"ChiamateSoloDiChiApre", Voce::menu_call_yes, 1, 2, 2},
+                      CasoOpzione{"PunteggioA31", Voce::menu_punti, 0, 1, 1},
+                      CasoOpzione{"FruscioNo", Voce::menu_card_rustle, 0, 1, 0},
+                      CasoOpzione{"LivelloEsperto", Voce::livello, 0, 1, 1}),
+    [](const auto& info) { return info.param.nome; });
 
 TEST(Opzioni, LaVelocitaCambiaLaPausaSubito) {
     PartitaHeadless partita;

@@ -9,9 +9,12 @@
 #include <vector>
 
 #include "settings/settings_file.h"
+#include "support/case_names.h"
 
 namespace tressette {
 namespace {
+
+TRESSETTE_CASI_PER_NOME
 
 Stato esempio() {
     Stato s;

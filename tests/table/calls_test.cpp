@@ -1,10 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <gtest/gtest.h>
 
+#include "support/case_names.h"
 #include "support/scenario.h"
 
 namespace tressette::prova {
 namespace {
+
+TRESSETTE_CASI_PER_NOME
 
 enum class Chiamata { Volo, Busso, Striscio };
 

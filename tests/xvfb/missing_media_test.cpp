@@ -6,10 +6,13 @@
 #include <fstream>
 #include <thread>
 
+#include "../support/case_names.h"
 #include "real_window.h"
 
 namespace tressette::xvfb {
 namespace {
+
+TRESSETTE_CASI_PER_NOME
 
 enum class Guasto { SenzaCartelle, WaveEMidiRotti, SenzaSoundfont, SenzaAudio };
 
