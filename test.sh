@@ -4,11 +4,12 @@
 # tests and a simulator run again under AddressSanitizer and UndefinedBehaviorSanitizer.
 set -euo pipefail
 cd "$(dirname "$0")"
-./setup.sh
+# Warnings are errors in the test command's builds; the sources' format is checked by a test.
+CMAKE_ARGS="-DTRESSETTE_WERROR=ON" ./setup.sh
 (cd build && ctest --output-on-failure -j "$(nproc)")
 
 BUILD_DIR=build-sanitize \
-CMAKE_ARGS="-DTRESSETTE_SANITIZE=ON -DTRESSETTE_GUI=OFF -DTRESSETTE_BENCH=OFF" \
+CMAKE_ARGS="-DTRESSETTE_SANITIZE=ON -DTRESSETTE_GUI=OFF -DTRESSETTE_BENCH=OFF -DTRESSETTE_WERROR=ON" \
   ./setup.sh
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1

@@ -8,7 +8,7 @@ namespace tressette {
 
 namespace {
 
-// The window was designed on a client area of 14400 x 10800 twips; the table's 800 x 600 units
+// The window's layout is given on a client area of 14400 x 10800 twips; the table's 800 x 600 units
 // therefore make 18 twips a unit in both directions, and a card (1152 x 1836 twips) is 64 x 102.
 constexpr double kTwipPerUnita = 18;
 // A declaration box shows one declaration a row: its lines are 34 characters.
@@ -158,7 +158,7 @@ Finestra::Finestra(const MisureTesto& misure) : superficie_(misure) {
     ok.testo = "OK";
     ok.sfondo = {255, 0, 0};
 
-    // Stacking order: the design's order, lines and pictures behind the boxes.
+    // Stacking order: the form's own order, lines and pictures behind the boxes.
     ordine_.clear();
     for (int i : {kLine1, kLine2}) ordine_.push_back(i);
     for (int i = kPrimaCarta; i <= kTesto; ++i) ordine_.push_back(i);

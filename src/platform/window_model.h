@@ -39,7 +39,7 @@ constexpr Immagine immagineCarta(int codice) {
     return {Figura::Carta, static_cast<uint8_t>(codice)};
 }
 
-// The controls of the window, by their design names. Arrays: carta 0..40, TxtPlayer 1..4,
+// The controls of the window, by the game's names for them. Arrays: carta 0..40, TxtPlayer 1..4,
 // TxtAccuso 1..4; single controls use index 0.
 enum class Ctl : uint8_t {
     carta,
@@ -115,7 +115,7 @@ class MisureTesto {
     virtual double altezzaRiga(double punti) const = 0;
 };
 
-// One point of type in table units: the design's 10-point text is 11.1 units high.
+// One point of type in table units: a 10-point text is 11.1 units high.
 constexpr double kUnitaPerPunto = 20.0 / 18.0;
 
 // The persistent drawing surface of the window. What is drawn stays until cleared.
@@ -164,7 +164,7 @@ class Superficie {
     uint64_t versione_ = 0;
 };
 
-// Menu items by their design names; arrays use their design indexes.
+// Menu items by the game's names for them; arrays keep the game's indexes.
 enum class Voce : uint8_t {
     menu_game,
     menu_replay,

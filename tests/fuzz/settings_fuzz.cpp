@@ -7,8 +7,8 @@
 #include "settings_check.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* dati, size_t n) {
-    const auto esito =
-        tressette::controlloConfigurazione(std::string_view(reinterpret_cast<const char*>(dati), n));
+    const auto esito = tressette::controlloConfigurazione(
+        std::string_view(reinterpret_cast<const char*>(dati), n));
     if (esito == tressette::EsitoLettura::Violazione) std::abort();
     return 0;
 }

@@ -16,9 +16,9 @@ namespace tressette {
 struct ImpostazioniPartita {
     // The settings file's text; empty for the standard one.
     std::string configurazione;
-    std::optional<uint32_t> seme = 1;  // seeds the shuffles; none: the time of day
-    Casuale::FonteSeme fonte{};        // when set, the seed source itself (seme is then unused)
-    bool effetti = true;               // a sounds/complessivo.wav in the program's folder
+    std::optional<uint32_t> seme = 1;     // seeds the shuffles; none: the time of day
+    Casuale::FonteSeme fonte{};           // when set, the seed source itself (seme is then unused)
+    bool effetti = true;                  // a sounds/complessivo.wav in the program's folder
     std::vector<std::string> brani = {};  // music/<name>.mid files
     Dimensioni schermo{1280, 1024};
     // Where the program's folder is made; empty for the system's temporary folder.

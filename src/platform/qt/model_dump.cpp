@@ -14,8 +14,8 @@
 //       (u, v) is on the screen at (X + MX + u * SCALA, Y + MY + v * SCALA).
 //   finestra "CAPTION"
 //   ctl NOME INDICE TIPO LEFT TOP WIDTH HEIGHT VISIBILE "TAG" "TESTO" IMMAGINE
-//       one per existing control, NOME its design name (carta, dorsov, TxtAccuso...), TIPO one
-//       of Immagine Testo Lista Bottone Linea, IMMAGINE - or carta:CODE, dorsov, dorsoo,
+//       one per existing control, NOME the game's name for it (carta, dorsov, TxtAccuso...), TIPO
+//       one of Immagine Testo Lista Bottone Linea, IMMAGINE - or carta:CODE, dorsov, dorsoo,
 //       titolo. A line runs from (LEFT, TOP) to (LEFT + WIDTH, TOP + HEIGHT).
 //   voci NOME INDICE "VOCE"...           the items of a list
 //   ordine NOME:INDICE...                 the stacking order, from the back to the front

@@ -22,7 +22,7 @@ namespace tressette {
 namespace {
 
 constexpr int kFrameMs = 16;  // one display frame at 60 Hz
-// The surface's lines are one pixel of the window's design: 12 of the 18 twips of a table unit.
+// The surface's lines are one pixel of the window's layout: 12 of the 18 twips of a table unit.
 constexpr double kLineaSuperficieUnita = 12.0 / 18.0;
 
 QColor qcolor(Colore c) {
