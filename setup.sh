@@ -6,7 +6,7 @@ set -euo pipefail
 cd "$(dirname "$0")"
 
 PACKAGES=(
-  g++ cmake ninja-build pkg-config clang-format
+  g++ cmake ninja-build pkg-config clang-format xz-utils
   qt6-base-dev qt6-svg-dev libqt6svg6
   libsdl2-mixer-dev timgm6mb-soundfont
   googletest libgtest-dev libbenchmark-dev
