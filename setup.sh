@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the Debian packages the project needs (only those missing), then configures and
-# builds into build/. Used by play.sh and test.sh; safe to run again.
+# builds into build/ (BUILD_DIR=... for another folder, CMAKE_ARGS=... for more options,
+# BUILD_TARGETS=... for only some targets). Used by play.sh, test.sh and package.sh; safe to run
+# again.
 set -euo pipefail
 cd "$(dirname "$0")"
 
@@ -12,6 +14,7 @@ PACKAGES=(
   googletest libgtest-dev libbenchmark-dev
   xvfb xauth xdotool x11-utils imagemagick python3
   clang libclang-rt-14-dev
+  dpkg-dev lintian desktop-file-utils appstream man-db file
 )
 
 missing=()
@@ -34,4 +37,4 @@ fi
 
 BUILD_DIR=${BUILD_DIR:-build}
 cmake -S . -B "$BUILD_DIR" -G Ninja ${CMAKE_ARGS:-}
-cmake --build "$BUILD_DIR"
+cmake --build "$BUILD_DIR" ${BUILD_TARGETS:+--target $BUILD_TARGETS}

@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "version.h"
+
 namespace tressette {
 
 std::string testoRegole();
@@ -11,6 +13,6 @@ std::string testoAiuto();
 std::string testoInformazioni();
 
 inline const std::string kTitoloAiuto = "HELP TRESSETTE";
-inline const std::string kVersione = "1.0";
+inline const std::string kVersione = kVersioneProgramma;
 
 }  // namespace tressette

@@ -99,8 +99,8 @@ class Piattaforma {
     // Shows the window (maximized) once start-up has prepared it.
     virtual void mostraFinestra() = 0;
 
-    // The program's own folder (sounds/, music/, the installed config.qdt) and the user's
-    // configuration folder, used when the program's folder cannot be written.
+    // The program's own folder (sounds/, music/, the installed config.qdt) and the folder of the
+    // settings file and the files kept beside it: the program's own one, or the user's.
     virtual std::filesystem::path cartellaProgramma() const = 0;
     virtual std::filesystem::path cartellaConfigurazione() const = 0;
 

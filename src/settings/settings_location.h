@@ -7,10 +7,11 @@ namespace tressette {
 
 constexpr const char* kNomeFileConfigurazione = "config.qdt";
 
-// Where the settings file lives: config.qdt in the program's folder when that folder can be
-// written; otherwise (an installed program) the same name in the user's configuration folder,
-// first copied there from the installed one.
+// The settings file: config.qdt in the settings folder, which the platform chooses (the
+// program's own folder for a program run from its build, the user's configuration folder for an
+// installed one). A settings folder other than the program's starts with a copy of the program's
+// file; a copy already there is the person's and is kept.
 std::filesystem::path trovoFileConfigurazione(const std::filesystem::path& cartellaProgramma,
-                                              const std::filesystem::path& cartellaUtente);
+                                              const std::filesystem::path& cartellaImpostazioni);
 
 }  // namespace tressette

@@ -30,7 +30,8 @@ PiattaformaHeadless::Opzioni opzioni(const std::filesystem::path& cartella,
                                      const ImpostazioniPartita& imp) {
     PiattaformaHeadless::Opzioni o;
     o.cartellaProgramma = cartella;
-    o.cartellaConfigurazione = cartella / "utente";
+    // As a program run from its build: the settings beside its files.
+    o.cartellaConfigurazione = cartella;
     o.schermo = imp.schermo;
     return o;
 }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/qt/qt_platform.h"
 
+#include <unistd.h>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -9,21 +10,47 @@
 #include <QScreen>
 #include <QStandardPaths>
 #include <QTime>
+
 #include <algorithm>
 #include <cmath>
+#include <system_error>
 
+#include "install_layout.h"
 #include "platform/qt/main_window.h"
 #include "platform/qt/menu_bar.h"
 #include "platform/qt/message_boxes.h"
 #include "platform/qt/model_dump.h"
 #include "platform/qt/table_widget.h"
+#include "settings/settings_location.h"
 
 namespace tressette {
 
 namespace {
 
+constexpr const char* kNomeCartellaUtente = "tressette";
+
 std::filesystem::path percorso(const QString& s) {
     return std::filesystem::path(QFile::encodeName(s).toStdString());
+}
+
+bool scrivibile(const std::filesystem::path& p) {
+    return ::access(p.c_str(), W_OK) == 0;
+}
+
+std::filesystem::path cartellaDelProgramma() {
+    return percorso(QCoreApplication::applicationDirPath());
+}
+
+// Where the install rules put the program's files (share/games/tressette/ beside games/).
+std::filesystem::path cartellaDatiInstallati() {
+    return (cartellaDelProgramma() / kCartellaDatiInstallati).lexically_normal();
+}
+
+// A program whose files are not beside it but where the install rules put them.
+bool installato() {
+    std::error_code errore;
+    return !std::filesystem::exists(cartellaDelProgramma() / kNomeFileConfigurazione, errore) &&
+           std::filesystem::exists(cartellaDatiInstallati() / kNomeFileConfigurazione, errore);
 }
 
 }  // namespace
@@ -140,19 +167,24 @@ void PiattaformaQt::mostraFinestra() {
 }
 
 std::filesystem::path PiattaformaQt::cartellaProgramma() const {
-    // Built, the program's files lie beside it; installed, the program is in bin/ and its files
-    // in share/tressette/.
-    const std::filesystem::path accanto = percorso(QCoreApplication::applicationDirPath());
-    const std::filesystem::path installati = accanto.parent_path() / "share" / "tressette";
-    std::error_code errore;
-    if (!std::filesystem::exists(accanto / "config.qdt", errore) &&
-        std::filesystem::exists(installati / "config.qdt", errore))
-        return installati;
-    return accanto;
+    return installato() ? cartellaDatiInstallati() : cartellaDelProgramma();
 }
 
 std::filesystem::path PiattaformaQt::cartellaConfigurazione() const {
-    return percorso(QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation));
+    // The settings file, and the files kept beside it, stay in the folder of a program that runs
+    // among its own files (a build) while that folder and the file can be written. Otherwise, and
+    // always for an installed program (whoever runs it, root too), they live in the user's
+    // configuration folder after the XDG base directories: $XDG_CONFIG_HOME/tressette, else
+    // ~/.config/tressette, whatever the application's or organisation's name.
+    if (!installato()) {
+        const std::filesystem::path cartella = cartellaDelProgramma();
+        const std::filesystem::path file = cartella / kNomeFileConfigurazione;
+        std::error_code errore;
+        if (scrivibile(cartella) && (!std::filesystem::exists(file, errore) || scrivibile(file)))
+            return cartella;
+    }
+    return percorso(QStandardPaths::writableLocation(QStandardPaths::ConfigLocation)) /
+           kNomeCartellaUtente;
 }
 
 }  // namespace tressette

@@ -4,8 +4,8 @@
 // boxes, SDL2_mixer for the effects and the music. Qt's callbacks only queue events; the game's
 // pump takes them through prossimoEvento and blocks in attendi without spinning.
 //
-// Use: create the QApplication (with its application name, which names the configuration
-// folder), a TextMeasures for the Finestra, the Finestra, then this platform.
+// Use: create the QApplication, a TextMeasures for the Finestra, the Finestra, then this
+// platform.
 //
 // The classes of this folder declare no signals or slots of their own and go without Q_OBJECT:
 // moc cannot read the window model's header (an identifier there has an accented letter), and
