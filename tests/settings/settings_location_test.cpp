@@ -65,8 +65,12 @@ TEST_P(PosizioneConfigurazione, TrovaIlFileGiusto) {
         EXPECT_FALSE(std::filesystem::exists(file));
     }
     // The installed file is only ever read.
-    if (c.installato) EXPECT_EQ(leggi(programma_ / kNomeFileConfigurazione), c.installato);
-    if (c.cartellaDelProgramma) EXPECT_FALSE(std::filesystem::exists(radice_ / "home"));
+    if (c.installato) {
+        EXPECT_EQ(leggi(programma_ / kNomeFileConfigurazione), c.installato);
+    }
+    if (c.cartellaDelProgramma) {
+        EXPECT_FALSE(std::filesystem::exists(radice_ / "home"));
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(

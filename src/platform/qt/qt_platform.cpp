@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <system_error>
 
 #include "install_layout.h"
@@ -28,6 +29,7 @@ namespace tressette {
 namespace {
 
 constexpr const char* kNomeCartellaUtente = "tressette";
+constexpr double kAccelerazioneMassima = 1000;
 
 std::filesystem::path percorso(const QString& s) {
     return std::filesystem::path(QFile::encodeName(s).toStdString());
@@ -58,6 +60,12 @@ bool installato() {
 PiattaformaQt::PiattaformaQt(Finestra& finestra)
     : finestra_(finestra), effetti_(audio_), musica_(audio_, coda_) {
     orologio_.start();
+    // A test facility, like the model dump: the game's timers and pauses run this many times
+    // faster. Without the variable the game keeps its own pace.
+    if (const char* a = std::getenv("TRESSETTE_ACCELERA")) {
+        const double v = std::atof(a);
+        if (v >= 1 && v <= kAccelerazioneMassima) accelerazione_ = v;
+    }
     for (size_t i = 0; i < timers_.size(); ++i) {
         auto t = std::make_unique<QTimer>();
         t->setTimerType(Qt::PreciseTimer);
@@ -116,7 +124,7 @@ void PiattaformaQt::attendi(std::optional<double> finoAMs) {
     if (dump_) dump_->primaDiAttendere(!finoAMs.has_value());
     while (coda_.empty()) {
         if (finoAMs) {
-            const double resta = *finoAMs - adessoMs();
+            const double resta = (*finoAMs - adessoMs()) / accelerazione_;
             if (resta <= 0) break;
             scadenza_.start(static_cast<int>(std::ceil(resta)));
         }
@@ -128,7 +136,7 @@ void PiattaformaQt::attendi(std::optional<double> finoAMs) {
 }
 
 double PiattaformaQt::adessoMs() const {
-    return static_cast<double>(orologio_.nsecsElapsed()) / 1e6;
+    return static_cast<double>(orologio_.nsecsElapsed()) / 1e6 * accelerazione_;
 }
 
 long PiattaformaQt::msDallaMezzanotte() const {
@@ -143,7 +151,7 @@ void PiattaformaQt::timer(IdTimer id, double intervalloMs, bool attivo) {
         return;
     }
     // A zero interval would tick at every turn of the event loop: keep it at one millisecond.
-    t.start(std::max(1, static_cast<int>(std::lround(intervalloMs))));
+    t.start(std::max(1, static_cast<int>(std::lround(intervalloMs / accelerazione_))));
 }
 
 void PiattaformaQt::apriMessaggio(const std::string& testo, const std::string& titolo, int id) {

@@ -74,6 +74,9 @@ class PiattaformaQt final : public Piattaforma {
     EventQueue coda_;
     CardArt art_;
     QElapsedTimer orologio_;
+    // How many times faster than real time the game's time runs: 1, unless the tests set
+    // TRESSETTE_ACCELERA to play long stretches of the real program quickly.
+    double accelerazione_ = 1;
     std::array<std::unique_ptr<QTimer>, kTimer> timers_;
     QTimer scadenza_;  // wakes a wait at its deadline
     std::unique_ptr<MainWindow> window_;
