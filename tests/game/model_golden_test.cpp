@@ -10,6 +10,7 @@
 #include <iterator>
 #include <map>
 
+#include "help/texts.h"
 #include "platform/model_text.h"
 #include "support/scenario.h"
 
@@ -19,6 +20,15 @@ namespace {
 const std::filesystem::path kCartella =
     std::filesystem::path(TRESSETTE_SOURCE_DIR) / "tests/data/model";
 
+// The model's text with the program's version written as a placeholder, so that a new version
+// number changes no reference.
+std::string senzaVersione(std::string testo) {
+    const std::string versione = "versione " + kVersione;
+    for (size_t i = testo.find(versione); i != std::string::npos; i = testo.find(versione, i))
+        testo.replace(i, versione.size(), "versione <numero>");
+    return testo;
+}
+
 std::map<std::string, std::string> momentiDiUnaSmazzata() {
     Opzioni o;
     o.mazzo = mazzoCheIniziaCon({4, 5, 10, 6});  // seat 4 deals: the person leads
@@ -27,7 +37,7 @@ std::map<std::string, std::string> momentiDiUnaSmazzata() {
     persona.comeIlComputer(true);  // seat 1 plays the computer's cards and calls
     std::map<std::string, std::string> momenti;
     auto fissa = [&](const std::string& nome) {
-        if (!momenti.count(nome)) momenti[nome] = testoModello(partita.f);
+        if (!momenti.count(nome)) momenti[nome] = senzaVersione(testoModello(partita.f));
     };
     Spia spia;
     spia.distribuita = [&](const Stato&) { fissa("distribuzione"); };

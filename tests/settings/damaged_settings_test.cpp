@@ -79,11 +79,10 @@ std::vector<Guasto> guasti() {
 class ImpostazioniGuaste : public ::testing::TestWithParam<Guasto> {};
 
 TEST_P(ImpostazioniGuaste, SiRiparteDaiPredefinitiSenzaPerdereIlFile) {
-    ImpostazioniPartita imp;
-    imp.configurazione = GetParam().testo;
-    PartitaHeadless partita(imp);
-    ASSERT_NO_THROW(partita.g.Form_Load());
+    PartitaHeadless partita;
     const std::filesystem::path file = partita.cartella / "config.qdt";
+    std::ofstream(file, std::ios::binary | std::ios::trunc) << GetParam().testo;
+    ASSERT_NO_THROW(partita.g.Form_Load());
     ASSERT_EQ(partita.p.messaggi.size(), 1u);
     const std::string& messaggio = partita.p.messaggi[0].first;
     EXPECT_NE(messaggio.find(file.string()), std::string::npos) << messaggio;
