@@ -10,10 +10,10 @@
 #include <vector>
 
 #include "ai/card_choice.h"
-#include "game/game_state.h"
-#include "game/random.h"
-#include "game/trick_winner.h"
-#include "score/trick_points.h"
+#include "rules/game_state.h"
+#include "rules/random.h"
+#include "rules/trick_points.h"
+#include "rules/trick_winner.h"
 
 namespace tressette {
 namespace {

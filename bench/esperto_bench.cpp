@@ -65,11 +65,12 @@ void BM_SceltaEsperto(benchmark::State& state) {
     for (auto _ : state) {
         for (const Stato& p : posizioni()) {
             Stato s = p;
-            s.Tempo_Esperto = static_cast<uint16_t>(budget);
+            Livelli livelli;
+            livelli.tempoMs = static_cast<uint16_t>(budget);
             const esperto::SeatView v = esperto::buildSeatView(s);
             const size_t candidati = esperto::candidatesOf(v).size();
             const double t0 = cpuMs();
-            benchmark::DoNotOptimize(sceltaEsperto(s, caso));
+            benchmark::DoNotOptimize(sceltaEsperto(s, caso, livelli));
             const double ms = cpuMs() - t0;
             tutte.push_back(ms);
             if (candidati > 1) {

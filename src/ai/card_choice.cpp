@@ -7,12 +7,11 @@
 #include "ai/following.h"
 #include "ai/hand_queries.h"
 #include "ai/leading.h"
+#include "rules/playing.h"
 
 namespace tressette {
 
 namespace {
-
-constexpr char kSegnoGiocata = ' ';
 
 // Reached only when no strategy left a slot, which a consistent state never does. Follows the
 // suit on the leader's table entry: a card of value 4 or more, or an honour when all the seat's
@@ -36,11 +35,11 @@ void ripiegoSulSeme(Stato& s, Casuale& caso) {
 
 }  // namespace
 
-void scelgo_carta_da_giocare(Stato& s, Casuale& caso) {
+void scelgo_carta_da_giocare(Stato& s, Casuale& caso, const Livelli& livelli) {
     // A seat at the Esperto level plays by its search; it falls back on the rules below only
     // when the deal's public record does not add up.
-    if (livelloDelPosto(s, s.Turno) == kLivelloEsperto) {
-        if (sceltaEsperto(s, caso)) return;
+    if (livelli.delPosto(s, s.Turno) == kLivelloEsperto) {
+        if (sceltaEsperto(s, caso, livelli)) return;
         contaRipiego();
     }
 
@@ -69,10 +68,7 @@ void scelgo_carta_da_giocare(Stato& s, Casuale& caso) {
         s.Carta_Scelta = 0;
         return;
     }
-    uint8_t& voce = s.Mani[s.Turno][s.Posto_Scelto];
-    s.Carta_Scelta = voce;
-    s.Memoria[s.Turno][Seme(s.Carta_Scelta)][ValCarta(s.Carta_Scelta)] = kSegnoGiocata;
-    voce += kGiocata;
+    giocoLaCarta(s, s.Turno, s.Posto_Scelto);
 }
 
 }  // namespace tressette

@@ -2,16 +2,17 @@
 #pragma once
 // The one entry of the computer player.
 
-#include "game/game_state.h"
-#include "game/random.h"
+#include "ai/levels.h"
+#include "rules/game_state.h"
+#include "rules/random.h"
 
 namespace tressette {
 
 // Chooses the card of the seat in Turno (leading or following), and records it: Carta_Scelta
 // holds its code, Posto_Scelto its slot, its Memoria mark is blanked and 100 is added to its
 // hand entry. A seat with no card left in its hand gets Carta_Scelta 0 and nothing changes.
-// The seat plays at its level (livelloDelPosto): Normale by the fixed rules, Esperto by its
+// The seat plays at its level (Livelli::delPosto): Normale by the fixed rules, Esperto by its
 // search (ai/esperto/esperto.h).
-void scelgo_carta_da_giocare(Stato& s, Casuale& caso);
+void scelgo_carta_da_giocare(Stato& s, Casuale& caso, const Livelli& livelli = {});
 
 }  // namespace tressette

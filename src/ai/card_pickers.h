@@ -6,8 +6,8 @@
 
 #include <cstdint>
 
-#include "game/game_state.h"
-#include "game/random.h"
+#include "rules/game_state.h"
+#include "rules/random.h"
 
 namespace tressette {
 

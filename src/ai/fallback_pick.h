@@ -10,8 +10,8 @@
 #include <array>
 #include <cstdint>
 
-#include "game/game_state.h"
-#include "game/random.h"
+#include "rules/game_state.h"
+#include "rules/random.h"
 
 namespace tressette {
 

@@ -4,8 +4,8 @@
 // partner's busso, following high or low, taking an Asso on the table with a 2 or a 3,
 // discarding when void, and its own call (volo or striscio).
 
-#include "game/game_state.h"
-#include "game/random.h"
+#include "rules/game_state.h"
+#include "rules/random.h"
 
 namespace tressette {
 

@@ -27,11 +27,11 @@ uint8_t Trovo_Carta(const Stato& s, int carta_, uint8_t seme_) {
     return 0;
 }
 
-int16_t Carta_Uscita(Stato& s, uint8_t VC, int seme_) {
+int16_t Carta_Uscita(const Stato& s, uint8_t VC, int seme_) {
     const int segno = (seme_ - 1) * 10 + VC + kGiocata;
     for (int posto = 1; posto <= kPosti; ++posto) {
-        for (s.Indice_Ciclo = 1; s.Indice_Ciclo <= kCartePerMano; ++s.Indice_Ciclo) {
-            if (s.Mani[posto][s.Indice_Ciclo] == segno) return kVero;
+        for (int slot = 1; slot <= kCartePerMano; ++slot) {
+            if (s.Mani[posto][slot] == segno) return kVero;
         }
     }
     return kFalso;

@@ -6,7 +6,7 @@
 
 #include <cstdint>
 
-#include "game/game_state.h"
+#include "rules/game_state.h"
 
 namespace tressette {
 
@@ -39,8 +39,7 @@ uint8_t Cè(const Stato& s, uint8_t seme_, int Valore);
 uint8_t Trovo_Carta(const Stato& s, int carta_, uint8_t seme_);
 
 // -1 when the card of that value and suit has been played by any seat in this deal, else 0.
-// Leaves the slot counter of its scan in Indice_Ciclo.
-int16_t Carta_Uscita(Stato& s, uint8_t VC, int seme_);
+int16_t Carta_Uscita(const Stato& s, uint8_t VC, int seme_);
 
 // -1 when no other seat's table entry outranks the card by value (suits ignored), else 0.
 // Entries of seats that have not played yet take part with whatever Tavolo holds for them.

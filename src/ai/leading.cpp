@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ai/leading.h"
 
+#include <array>
+
 #include "ai/card_pickers.h"
 #include "ai/hand_queries.h"
 
@@ -11,7 +13,7 @@ namespace {
 // Seme_Esame after a search over the four suits that found nothing: one past the last suit.
 constexpr uint8_t kOltreUltimoSeme = kSemi + 1;
 
-bool uscita(Stato& s, int valore, int seme) {
+bool uscita(const Stato& s, int valore, int seme) {
     return Carta_Uscita(s, valore, seme) == kVero;
 }
 
@@ -90,9 +92,10 @@ Esito unOnore(Stato& s) {
 
 // Runs one block of rules over the suits 1..4 holding `onori` honours. Seme_Esame is the loop
 // variable: it keeps the suit of a choice, or ends one past the last suit.
-Esito blocco(Stato& s, int onori, Esito (*regola)(Stato&)) {
+Esito blocco(Stato& s, const std::array<int16_t, 5>& Carte_Alte, int onori,
+             Esito (*regola)(Stato&)) {
     for (s.Seme_Esame = 1; s.Seme_Esame <= kSemi; ++s.Seme_Esame) {
-        if (s.Carte_Alte[s.Seme_Esame] != onori) continue;
+        if (Carte_Alte[s.Seme_Esame] != onori) continue;
         const Esito esito = regola(s);
         if (esito != Esito::nessuno) return esito;
     }
@@ -108,9 +111,15 @@ constexpr Blocco kBlocchi[] = {{3, &treOnori}, {2, &dueOnori}, {1, &unOnore}};
 
 }  // namespace
 
+std::array<int16_t, 5> contoOnori(const Stato& s) {
+    std::array<int16_t, 5> Carte_Alte{};
+    for (uint8_t seme = 1; seme <= kSemi; ++seme)
+        Carte_Alte[seme] = Cè(s, seme, kValAsso) + Cè(s, seme, kValDue) + Cè(s, seme, kValTre);
+    return Carte_Alte;
+}
+
 void Scelta_Primo_Turno(Stato& s, Casuale& caso) {
     s.Posto_Scelto = 0;
-    for (int seme = 1; seme <= kSemi; ++seme) s.Carte_Alte[seme] = 0;
 
     // Lead back the suit of the partner's busso, when the last trick was in that suit.
     if (s.Seme_Esame != 0 && s.Seme_Da_Ritornare[s.Turno] == s.Seme_Esame) {
@@ -124,13 +133,10 @@ void Scelta_Primo_Turno(Stato& s, Casuale& caso) {
         return;
     }
 
-    for (s.Indice_Ciclo = 1; s.Indice_Ciclo <= kSemi; ++s.Indice_Ciclo) {
-        const uint8_t seme = static_cast<uint8_t>(s.Indice_Ciclo);
-        s.Carte_Alte[seme] = Cè(s, seme, kValAsso) + Cè(s, seme, kValDue) + Cè(s, seme, kValTre);
-    }
+    const std::array<int16_t, 5> Carte_Alte = contoOnori(s);
 
     for (const Blocco& b : kBlocchi) {
-        switch (blocco(s, b.onori, b.regola)) {
+        switch (blocco(s, Carte_Alte, b.onori, b.regola)) {
             case Esito::conChiamata:
                 chiamata(s);
                 return;

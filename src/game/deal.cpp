@@ -2,6 +2,7 @@
 // The deal: ten cards to each seat in four batches, starting with the seat after the dealer.
 // The person's cards arrive face up along the bottom; the computer hands are painted as backs.
 #include "game/gioco.h"
+#include "rules/dealing.h"
 #include "table/hand_places.h"
 #include "table/timings.h"
 
@@ -13,27 +14,24 @@ void Gioco::daicarte() {
     f.menu().enabled(Voce::menu_livello, 0, false);
     s.Stato_Click = kClickBloccati;
 
-    int d = 1;
-    const int primo = prossimo(s.Cartaro == 0 ? 4 : s.Cartaro);
     for (int mazzetto = 0; mazzetto < kPosti; ++mazzetto) {
-        const int posto = (primo - 1 + mazzetto) % kPosti + 1;
+        const int posto = postoDelMazzetto(s.Cartaro, mazzetto);
         if (mazzetto > 0 || posto == 1) ritardo(tempi::kPrimaDelMazzetto);
         for (int j = 0; j < kCartePerMano; ++j) {
-            const uint8_t c = static_cast<uint8_t>(s.Mazzo[d + j]);
-            const Posizione q = postoInMano(s, posto, j + 1);
+            const uint8_t c = static_cast<uint8_t>(s.Mazzo[posizioneNelMazzo(mazzetto, j + 1)]);
+            const Posizione q = postoInMano(v, posto, j + 1);
             if (posto == 1) {
                 f.muovi(carta(c), q.x, q.y);
                 f.tag(carta(c), kInMano);
                 f.inPrimoPiano(carta(c));
             } else {
-                dipingoDorso(s, f.superficie(), posto, j + 1);
+                dipingoDorso(v, f.superficie(), posto, j + 1);
             }
             s.Mani[posto][j + 1] = c;
             suona(0);
             ritardo(tempi::kCartaDistribuita);
         }
         OrdMieCarte(posto);
-        d += kCartePerMano;
     }
     f.visibile({Ctl::dorsov}, false);
     ritardo(tempi::kFineDistribuzione);

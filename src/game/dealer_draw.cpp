@@ -105,19 +105,20 @@ void Gioco::Scelta_Cartaro() {
 
 void Gioco::ord_massimo() {
     s.Cartaro = 0;
-    for (int i = 1; i <= kPosti; ++i) s.Ordine_Presa[i] = static_cast<uint8_t>(i);
+    std::array<uint8_t, 5> Ordine_Presa{};  // the seats, carried along the sort
+    for (int i = 1; i <= kPosti; ++i) Ordine_Presa[i] = static_cast<uint8_t>(i);
     bool scambio;
     do {
         scambio = false;
         for (int i = 2; i <= kPosti; ++i) {
             if (s.Carte_Cartaro[i] < s.Carte_Cartaro[i - 1]) {
                 std::swap(s.Carte_Cartaro[i], s.Carte_Cartaro[i - 1]);
-                std::swap(s.Ordine_Presa[i], s.Ordine_Presa[i - 1]);
+                std::swap(Ordine_Presa[i], Ordine_Presa[i - 1]);
                 scambio = true;
             }
         }
     } while (scambio);
-    if (s.Carte_Cartaro[4] != s.Carte_Cartaro[3]) s.Cartaro = s.Ordine_Presa[4];
+    if (s.Carte_Cartaro[4] != s.Carte_Cartaro[3]) s.Cartaro = Ordine_Presa[4];
 }
 
 void Gioco::dorsov_Click() {
@@ -125,18 +126,18 @@ void Gioco::dorsov_Click() {
         return;
     if (s.Pescate < 1 || s.Pescate > kCarte || s.Carta_Scelta != 0) return;
     s.Carta_Scelta = static_cast<uint8_t>(s.Mazzo[s.Pescate]);
-    const float cx = s.Centro_X - s.Larg_Carta / 2;
-    const float cy = s.Centro_Y - s.Alt_Carta / 2;
+    const float cx = v.Centro_X - v.Larg_Carta / 2;
+    const float cy = v.Centro_Y - v.Alt_Carta / 2;
     float x = cx, y = cy;
     switch (s.Turno) {
         case 1:
-            y = 2 * s.Centro_Y - 1.2f * s.Alt_Carta;
+            y = 2 * v.Centro_Y - 1.2f * v.Alt_Carta;
             break;
         case 2:
-            x = 2 * s.Centro_X - s.Larg_Carta - 10;
+            x = 2 * v.Centro_X - v.Larg_Carta - 10;
             break;
         case 3:
-            y = 0.2f * s.Alt_Carta;
+            y = 0.2f * v.Alt_Carta;
             break;
         case 4:
             x = 15;

@@ -13,10 +13,13 @@
 #include <optional>
 #include <string>
 
-#include "game/game_state.h"
-#include "game/random.h"
+#include "ai/levels.h"
+#include "form/view_state.h"
 #include "platform/platform.h"
 #include "platform/window_model.h"
+#include "rules/game_state.h"
+#include "rules/observer.h"
+#include "rules/random.h"
 
 namespace tressette {
 
@@ -26,19 +29,6 @@ struct FineProgramma {
     int codice = 0;
 };
 
-// Watches the game for the simulator and the tests: called at the moments that make up a match.
-// The game calls it and nothing else; the default does nothing.
-class Osservatore {
-  public:
-    virtual ~Osservatore() = default;
-    virtual void partitaIniziata(const Stato&) {}
-    virtual void smazzataDistribuita(const Stato&) {}  // the hands are dealt, the tricks start
-    virtual void cartaGiocata(const Stato&) {}         // Carta_Scelta is on its way to the table
-    virtual void presaChiusa(const Stato&) {}          // after the winner and the points are known
-    virtual void smazzataSaldata(const Stato&) {}      // after the deal-end settlement
-    virtual void partitaFinita(const Stato&) {}        // GAME OVER
-};
-
 class Gioco {
   public:
     // Without a seed source the generator is seeded from the time of day.
@@ -46,9 +36,11 @@ class Gioco {
           std::optional<Casuale::FonteSeme> semi = std::nullopt);
 
     Stato s;
+    Vista v;  // the table's geometry and the animation state
     Finestra& f;
     Piattaforma& p;
     Casuale casuale;
+    Livelli livelli;  // the computer seats' levels
 
     // --- Start-up and the match loop (game/) ---
     void Form_Load();
@@ -151,9 +143,10 @@ class Gioco {
     Osservatore& oss();
     void scivola(Rif carta, double x0, double y0, double x1, double y1, bool restringi);
     void chiudoPresa();
-    int ultimoMessaggio_ = 0;              // the id given to the last box opened
-    std::map<int, int> risposteMessaggi_;  // answers of boxes not yet collected, by id
-    bool scritturaFallita_ = false;        // the last save failed and was reported
+    bool chiamataVista(uint8_t chiamata) const;  // the call of the card in play is shown
+    int ultimoMessaggio_ = 0;                    // the id given to the last box opened
+    std::map<int, int> risposteMessaggi_;        // answers of boxes not yet collected, by id
+    bool scritturaFallita_ = false;              // the last save failed and was reported
 };
 
 }  // namespace tressette

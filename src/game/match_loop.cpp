@@ -2,8 +2,8 @@
 // The match loop: match set-up, dealer draw, shuffle and deal, ten tricks, the score sheet, and
 // the person's choice between deals.
 #include "game/gioco.h"
-#include "game/shuffle.h"
-#include "score/trick_points.h"
+#include "rules/shuffle.h"
+#include "rules/trick_points.h"
 #include "table/timings.h"
 
 namespace tressette {
@@ -77,7 +77,7 @@ void Gioco::gioco_imposta() {
         f.tag(carta(c), "");
         f.visibile(carta(c), true);
     }
-    f.muovi({Ctl::dorsov}, s.Centro_X - s.Larg_Carta / 2, s.Centro_Y - s.Alt_Carta / 2);
+    f.muovi({Ctl::dorsov}, v.Centro_X - v.Larg_Carta / 2, v.Centro_Y - v.Alt_Carta / 2);
     f.visibile({Ctl::dorsov}, true);
 }
 

@@ -11,13 +11,10 @@ namespace {
 // The smallest screen the table fits on, in logical pixels.
 constexpr double kSchermoMinimoLarghezza = 828.8;
 constexpr double kSchermoMinimoAltezza = 624;
-constexpr double kTwipPerPixel = 15;
 }  // namespace
 
 void Gioco::Form_Load() {
     const Dimensioni schermo = p.schermo();
-    s.Larg_Finestra = static_cast<float>(schermo.larghezza * kTwipPerPixel);
-    s.Alt_Finestra = static_cast<float>(schermo.altezza * kTwipPerPixel);
     if (schermo.larghezza < kSchermoMinimoLarghezza || schermo.altezza < kSchermoMinimoAltezza) {
         MsgBox(
             "La risoluzione di schermo è troppo bassa per questo programma. Elevare la risoluzione "
@@ -57,18 +54,18 @@ void Gioco::Form_Load() {
 }
 
 void Gioco::Form_Activate() {
-    s.Centro_X = static_cast<float>(kLarghezzaTavolo / 2);
-    s.Centro_Y = static_cast<float>(kAltezzaTavolo / 2);
-    s.Larg_Carta = static_cast<float>(f.c(carta(0)).width);
-    s.Alt_Carta = static_cast<float>(f.c(carta(0)).height);
+    v.Centro_X = static_cast<float>(kLarghezzaTavolo / 2);
+    v.Centro_Y = static_cast<float>(kAltezzaTavolo / 2);
+    v.Larg_Carta = static_cast<float>(f.c(carta(0)).width);
+    v.Alt_Carta = static_cast<float>(f.c(carta(0)).height);
     for (int posto = 1; posto <= kPosti; ++posto)
-        f.larghezza({Ctl::TxtAccuso, posto}, 2 * s.Larg_Carta);
-    f.muovi({Ctl::dorsov}, s.Centro_X - s.Larg_Carta / 2, s.Centro_Y - s.Alt_Carta / 2);
+        f.larghezza({Ctl::TxtAccuso, posto}, 2 * v.Larg_Carta);
+    f.muovi({Ctl::dorsov}, v.Centro_X - v.Larg_Carta / 2, v.Centro_Y - v.Alt_Carta / 2);
     const Controllo& titolo = f.c(Ctl::testo);
-    f.muovi({Ctl::testo}, s.Centro_X - titolo.width / 2, s.Centro_Y - titolo.height / 2);
+    f.muovi({Ctl::testo}, v.Centro_X - titolo.width / 2, v.Centro_Y - titolo.height / 2);
 
     const Controllo& orologio = f.c(Ctl::txtOrologio);
-    const double x = 2 * s.Centro_X - orologio.width - 10;
+    const double x = 2 * v.Centro_X - orologio.width - 10;
     const double y = orologio.top + 2;
     const double w = orologio.width, h = orologio.height;
     f.muovi({Ctl::txtOrologio}, x, y);

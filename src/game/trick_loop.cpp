@@ -3,28 +3,20 @@
 // computer player. After every fourth card the trick's winner is found, its points credited and
 // the cards gathered; the winner leads the next trick.
 #include "ai/card_choice.h"
-#include "game/deal_start.h"
 #include "game/gioco.h"
-#include "game/trick_winner.h"
-#include "score/trick_points.h"
+#include "rules/deal_start.h"
+#include "rules/declarations.h"
+#include "rules/playing.h"
 #include "table/timings.h"
 
 namespace tressette {
 
 namespace {
-constexpr int kPrimaCartaSecondaMano = 5,
-              kUltimaCartaSecondaMano = 8;  // when declarations are announced
-constexpr int kManoSenzaAccusi = 3;         // the declaration boxes are hidden from this trick on
-
-bool secondaMano(int carte) {
-    return carte >= kPrimaCartaSecondaMano && carte <= kUltimaCartaSecondaMano;
-}
+constexpr int kManoSenzaAccusi = 3;  // the declaration boxes are hidden from this trick on
 }  // namespace
 
 void Gioco::chiudoPresa() {
-    s.Mano_Num += 1;
-    DETERMINO_TURNO(s);
-    attribuisco_punteggio(s);
+    chiudoLaPresa(s);
     oss().presaChiusa(s);
     muovo_carte_prese();
     s.Segnale = {};
@@ -50,16 +42,16 @@ void Gioco::gioco() {
                 s.Stato_Click = kClickAccettati;
                 s.Carta_Scelta = 0;
                 s.Carte_Giocate += 1;
-                if (secondaMano(s.Carte_Giocate)) dichiaro_accuso();
+                if (annunciaAccusi(s.Carte_Giocate)) dichiaro_accuso();
                 waitUntil([&] { return s.Carta_Scelta != 0; });
                 if (s.Ripeti_Scelta != 1) break;
                 s.Carte_Giocate -= 1;
             } while (true);
             s.Stato_Click = kClickBloccati;
-            s.Tavolo[1] = s.Carta_Scelta;
+            sulTavolo(s);
             oss().cartaGiocata(s);
             muovo_carta_da_giocare();
-            s.Storia.push_back({1, s.Carta_Scelta, s.Segnale[1]});
+            registroLaGiocata(s);
             if (s.Carte_Giocate % kPosti == 0) {
                 chiudoPresa();
                 if (s.Carte_Giocate == kCarte) return;
@@ -71,12 +63,12 @@ void Gioco::gioco() {
         } else {
             s.Carte_Giocate += 1;
             s.Stato_Click = kClickBloccati;
-            if (secondaMano(s.Carte_Giocate)) dichiaro_accuso();
-            scelgo_carta_da_giocare(s, casuale);
-            s.Tavolo[s.Turno] = s.Carta_Scelta;
+            if (annunciaAccusi(s.Carte_Giocate)) dichiaro_accuso();
+            scelgo_carta_da_giocare(s, casuale, livelli);
+            sulTavolo(s);
             oss().cartaGiocata(s);
             muovo_carta_da_giocare();
-            s.Storia.push_back({s.Turno, s.Carta_Scelta, s.Segnale[s.Turno]});
+            registroLaGiocata(s);
             if (s.Carte_Giocate % kPosti == 0) {
                 chiudoPresa();
                 if (s.Carte_Giocate == kCarte) return;

@@ -3,6 +3,7 @@
 // press holds a card up in front of its neighbours; on the card just led, a right click opens
 // the call list and a left click goes on without a call.
 #include "game/gioco.h"
+#include "rules/playing.h"
 #include "table/hand_places.h"
 
 namespace tressette {
@@ -24,7 +25,7 @@ void Gioco::carta_MouseDown(int Index, int Button) {
         if (s.Pos_Lista == kListaInAttesa && s.Primo_Di_Mano == 1 && Index == s.Carta_Scelta &&
             f.c(carta(s.Carta_Scelta)).tag.empty()) {
             const Controllo& c = f.c(carta(s.Carta_Scelta));
-            f.muovi({Ctl::List1}, c.left + s.Larg_Carta, c.top);
+            f.muovi({Ctl::List1}, c.left + v.Larg_Carta, c.top);
             waitUntil(
                 [&] { return s.Pos_Lista == kSenzaChiamata || s.Pos_Lista == kChiamataScelta; });
         }
@@ -46,15 +47,13 @@ void Gioco::carta_MouseDown(int Index, int Button) {
     for (int i = 1; i <= kCartePerMano; ++i) {
         const uint8_t c = s.Mani[1][i];
         if (c > kGiocata) continue;
-        if (c == Index) s.Posto_Scelto = static_cast<uint8_t>(i);
         if (Seme(c) == semeGiocato) haSeme = true;
     }
     s.Ripeti_Scelta = 0;
     if (s.Primo_Di_Mano == 1 || !haSeme || Seme(static_cast<uint8_t>(Index)) == semeGiocato) {
-        s.Carta_Scelta = static_cast<uint8_t>(Index);
+        giocoLaCarta(s, 1, postoDellaCarta(s, 1, static_cast<uint8_t>(Index)));
         suona(0);
         f.tag(carta(Index), "");
-        s.Mani[1][s.Posto_Scelto] += kGiocata;
     } else {
         s.Ripeti_Scelta = static_cast<int16_t>(MsgBox("You have " + s.Nomi_Semi[semeGiocato]));
     }

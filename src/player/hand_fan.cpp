@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Sorting a hand and laying the person's cards out as a fan along the bottom of the table.
 #include "game/gioco.h"
-#include "player/hand_sort.h"
+#include "rules/hand_sort.h"
 #include "table/hand_places.h"
 #include "table/timings.h"
 
@@ -14,7 +14,7 @@ void Gioco::OrdMieCarte(int Trn) {
     for (int i = 1; i <= kCartePerMano; ++i) {
         const uint8_t c = s.Mani[1][i];
         if (c == 0 || c > kGiocata) continue;
-        const Posizione q = postoInMano(s, 1, i);
+        const Posizione q = postoInMano(v, 1, i);
         f.inPrimoPiano(carta(c));
         f.muovi(carta(c), q.x, q.y);
     }

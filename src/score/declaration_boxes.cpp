@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "game/gioco.h"
-#include "score/declarations.h"
+#include "rules/declarations.h"
 
 namespace tressette {
 
@@ -29,16 +29,16 @@ void Gioco::dichiaro_accuso() {
     double x = 0, y = 0;
     switch (posto) {
         case 1:
-            x = s.Centro_X - w / 2, y = 2 * s.Centro_Y - s.Alt_Carta - 24 - h;
+            x = v.Centro_X - w / 2, y = 2 * v.Centro_Y - v.Alt_Carta - 24 - h;
             break;
         case 2:
-            x = 2 * s.Centro_X - s.Alt_Carta - 30 - w, y = s.Centro_Y - h / 2;
+            x = 2 * v.Centro_X - v.Alt_Carta - 30 - w, y = v.Centro_Y - h / 2;
             break;
         case 3:
-            x = s.Centro_X - w / 2, y = s.Alt_Carta + 30;
+            x = v.Centro_X - w / 2, y = v.Alt_Carta + 30;
             break;
         default:
-            x = s.Alt_Carta + 30, y = s.Centro_Y - h / 2;
+            x = v.Alt_Carta + 30, y = v.Centro_Y - h / 2;
             break;
     }
     f.muovi(box, x, y, w, h);

@@ -4,7 +4,7 @@
 #include <algorithm>
 
 #include "game/gioco.h"
-#include "score/trick_points.h"
+#include "rules/trick_points.h"
 
 namespace tressette {
 
@@ -29,7 +29,7 @@ std::string numero(int n) {
 
 void Gioco::risultato() {
     Superficie& sup = f.superficie();
-    const double a = s.Centro_X - kLarghezza / 2, b = s.Centro_Y - kAltezza / 2;
+    const double a = v.Centro_X - kLarghezza / 2, b = v.Centro_Y - kAltezza / 2;
 
     sup.rettangoloPieno(a, b, a + kLarghezza, b + kAltezza, kPannello);
     sup.rettangolo(a, b, a + kLarghezza, b + kAltezza, kNero);

@@ -2,7 +2,7 @@
 // The player-name editor: a small panel on the table with four name boxes and an OK button,
 // open before the first card of a dealer draw. Closing it starts the draw over.
 #include "game/gioco.h"
-#include "settings/player_names.h"
+#include "rules/player_names.h"
 
 namespace tressette {
 

@@ -5,21 +5,25 @@
 #include <cmath>
 
 #include "game/gioco.h"
+#include "rules/calls_shown.h"
 #include "table/timings.h"
 
 namespace tressette {
 
 namespace {
-constexpr int kUltimaPresa = 36;  // cards 37..40 belong to the last trick: no call is shown
 constexpr double kVoloVerticale = 40;
 constexpr double kVoloLaterale = 30;
 constexpr double kStrisciata = 10;
 constexpr double kBussata = 0.2;
 }  // namespace
 
+bool Gioco::chiamataVista(uint8_t chiamata) const {
+    return chiamataMostrata(chiamata, s.Carta_Scelta, s.Turno == s.Primo_Di_Mano, s.Carte_Giocate,
+                            s.Chiamate_Tutti);
+}
+
 void Gioco::liscio() {
-    if ((s.Chiamate_Tutti == 2 && s.Turno != s.Primo_Di_Mano) || s.Carte_Giocate > kUltimaPresa)
-        return;
+    if (!chiamataVista(kVolo)) return;
     const Rif c = carta(s.Carta_Scelta);
     const double x0 = f.c(c).left, y0 = f.c(c).top;
     suona(1);
@@ -27,18 +31,18 @@ void Gioco::liscio() {
     switch (s.Turno) {
         case 1:
             p.timer(IdTimer::NScarta, tempi::kTickMovimentoMs, true);
-            s.Passo_Carta = -1;
+            v.Passo_Carta = -1;
             waitUntil([&] { return y0 - f.c(c).top >= kVoloVerticale; });
             break;
         case 3:
             p.timer(IdTimer::NScarta, tempi::kTickMovimentoMs, true);
-            s.Passo_Carta = 1;
+            v.Passo_Carta = 1;
             waitUntil([&] { return f.c(c).top - y0 >= kVoloVerticale; });
             break;
         default:
             timer = IdTimer::EOcarta;
             p.timer(IdTimer::EOcarta, tempi::kTickVoloLateraleMs, true);
-            s.Passo_Carta = s.Turno == 2 ? -1 : 1;
+            v.Passo_Carta = s.Turno == 2 ? -1 : 1;
             waitUntil([&] { return std::abs(f.c(c).left - x0) >= kVoloLaterale; });
             break;
     }
@@ -47,29 +51,28 @@ void Gioco::liscio() {
 }
 
 void Gioco::busso() {
-    if (ValCarta(s.Carta_Scelta) == 3 || s.Carte_Giocate > kUltimaPresa) return;
+    if (!chiamataVista(kBusso)) return;
     const Rif c = carta(s.Carta_Scelta);
     const double x0 = f.c(c).left;
     suona(2);
     p.timer(IdTimer::EOcarta, tempi::kTickMovimentoMs, true);
-    s.Passo_Carta = 0.1f;
+    v.Passo_Carta = 0.1f;
     waitUntil([&] { return f.c(c).left - x0 >= kBussata; });
     ritardo(tempi::kBussoPausa);  // the card drifts on while the timer runs
     suona(2);
-    s.Passo_Carta = -0.1f;
+    v.Passo_Carta = -0.1f;
     waitUntil([&] { return f.c(c).left - x0 <= 0; });
     p.timer(IdTimer::EOcarta, tempi::kTickMovimentoMs, false);
     ritardo(tempi::kFineChiamata);
 }
 
 void Gioco::striscio() {
-    if ((s.Chiamate_Tutti == 2 && s.Turno != s.Primo_Di_Mano) || s.Carte_Giocate > kUltimaPresa)
-        return;
+    if (!chiamataVista(kStriscio)) return;
     const Rif c = carta(s.Carta_Scelta);
     const double x0 = f.c(c).left;
     suona(3);
     p.timer(IdTimer::EOcarta, tempi::kTickMovimentoMs, true);
-    s.Passo_Carta = 0.1f;
+    v.Passo_Carta = 0.1f;
     waitUntil([&] { return f.c(c).left - x0 >= kStrisciata; });
     p.timer(IdTimer::EOcarta, tempi::kTickMovimentoMs, false);
     ritardo(tempi::kFineChiamata);
@@ -78,14 +81,14 @@ void Gioco::striscio() {
 void Gioco::EOcarta_Timer() {
     const Rif c = carta(s.Carta_Scelta);
     double left = f.c(c).left;
-    if (s.Segnale[s.Turno] == kVolo) left += s.Passo_Carta;
-    left += 3 * static_cast<double>(s.Passo_Carta);
+    if (s.Segnale[s.Turno] == kVolo) left += v.Passo_Carta;
+    left += 3 * static_cast<double>(v.Passo_Carta);
     f.muovi(c, left, f.c(c).top);
 }
 
 void Gioco::NScarta_Timer() {
     const Rif c = carta(s.Carta_Scelta);
-    f.muovi(c, f.c(c).left, f.c(c).top + 3 * static_cast<double>(s.Passo_Carta));
+    f.muovi(c, f.c(c).left, f.c(c).top + 3 * static_cast<double>(v.Passo_Carta));
 }
 
 }  // namespace tressette

@@ -41,7 +41,7 @@ void Gioco::muovo_carte_prese() {
 
     const uint8_t vincente = s.Ultima_Presa[s.Turno];
     f.inPrimoPiano(carta(vincente));
-    const Posizione raccolta = postoSulTavolo(s, s.Turno);
+    const Posizione raccolta = postoSulTavolo(v, s.Turno);
     for (int i = 1; i <= kPosti; ++i) {
         const Rif c = carta(s.Tavolo[i]);
         scivola(c, f.c(c).left, f.c(c).top, raccolta.x, raccolta.y, false);
@@ -51,14 +51,14 @@ void Gioco::muovo_carte_prese() {
 
     const Rif c = carta(vincente);
     const double theta = s.Turno * kQuartoDiGiro;
-    const double L = s.Larg_Carta;
-    const double p1x = s.Centro_X - 2 * L * std::cos(theta),
-                 p1y = s.Centro_Y + 2 * L * std::sin(theta);
-    const double p2x = s.Centro_X - 3 * L * std::cos(theta),
-                 p2y = s.Centro_Y + 3 * L * std::sin(theta);
+    const double L = v.Larg_Carta;
+    const double p1x = v.Centro_X - 2 * L * std::cos(theta),
+                 p1y = v.Centro_Y + 2 * L * std::sin(theta);
+    const double p2x = v.Centro_X - 3 * L * std::cos(theta),
+                 p2y = v.Centro_Y + 3 * L * std::sin(theta);
     scivola(c, f.c(c).left, f.c(c).top, p1x, p1y, false);
     scivola(c, p1x, p1y, p2x, p2y, true);
-    f.larghezza(c, s.Larg_Carta);
+    f.larghezza(c, v.Larg_Carta);
     f.muovi(c, kFuoriVista, kFuoriVista);
     f.immagine(c, f.c(carta(0)).immagine);
 }

@@ -6,11 +6,11 @@
 namespace tressette {
 
 void Gioco::cancella_dorsov() {
-    ridipingoDorsi(s, f.superficie(), 3);
+    ridipingoDorsi(s, v, f.superficie(), 3);
 }
 
 void Gioco::cancella_dorsoo() {
-    ridipingoDorsi(s, f.superficie(), s.Turno == 4 ? 4 : 2);
+    ridipingoDorsi(s, v, f.superficie(), s.Turno == 4 ? 4 : 2);
 }
 
 }  // namespace tressette

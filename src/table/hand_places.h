@@ -7,8 +7,9 @@
 
 #include <string>
 
-#include "game/game_state.h"
+#include "form/view_state.h"
 #include "platform/window_model.h"
+#include "rules/game_state.h"
 
 namespace tressette {
 
@@ -21,17 +22,17 @@ struct Posizione {
 
 // Top-left corner of slot n (1..10) of a seat's hand: the person's card, or the painted back of
 // a computer seat. Computed in single precision, as the table's layout numbers are.
-Posizione postoInMano(const Stato& s, int posto, int slot);
+Posizione postoInMano(const Vista& v, int posto, int slot);
 
 // A played card's place on the table: a two-by-two block around the centre, seat 1 bottom
 // right, seat 2 top right, seat 3 top left, seat 4 bottom left. Also the gathering point of a
 // trick won by that seat.
-Posizione postoSulTavolo(const Stato& s, int posto);
+Posizione postoSulTavolo(const Vista& v, int posto);
 
 // Paints the back of slot n of a computer seat (2, 3 or 4) on the drawing surface.
-void dipingoDorso(const Stato& s, Superficie& superficie, int posto, int slot);
+void dipingoDorso(const Vista& v, Superficie& superficie, int posto, int slot);
 
 // Erases a computer seat's row and paints a back for each card it still holds.
-void ridipingoDorsi(const Stato& s, Superficie& superficie, int posto);
+void ridipingoDorsi(const Stato& s, const Vista& v, Superficie& superficie, int posto);
 
 }  // namespace tressette

@@ -19,23 +19,23 @@ const char* const kSuggerimentoChiamata =
 void Gioco::muovo_carta_da_giocare() {
     const Rif c = carta(s.Carta_Scelta);
     f.inFondo(c);
-    const float L = s.Larg_Carta, H = s.Alt_Carta;
+    const float L = v.Larg_Carta, H = v.Alt_Carta;
     switch (s.Turno) {
         case 1:
-            f.muovi(c, s.Centro_X + 2 * L, f.c(c).top - H - 3);
+            f.muovi(c, v.Centro_X + 2 * L, f.c(c).top - H - 3);
             break;
         case 2:
-            f.muovi(c, s.Centro_X + 1.8f * L, s.Centro_Y - H / 2);
+            f.muovi(c, v.Centro_X + 1.8f * L, v.Centro_Y - H / 2);
             suona(0);
             cancella_dorsoo();
             break;
         case 3:
-            f.muovi(c, s.Centro_X - 3 * L, H + 28);
+            f.muovi(c, v.Centro_X - 3 * L, H + 28);
             suona(0);
             cancella_dorsov();
             break;
         case 4:
-            f.muovi(c, s.Centro_X - 2.8f * L, s.Centro_Y - H / 2);
+            f.muovi(c, v.Centro_X - 2.8f * L, v.Centro_Y - H / 2);
             suona(0);
             cancella_dorsoo();
             break;
@@ -50,7 +50,7 @@ void Gioco::muovo_carta_da_giocare() {
         if (f.c(Ctl::List1).left < kLarghezzaTavolo)
             f.muovi({Ctl::List1}, kListaChiusa, f.c(Ctl::List1).top);
     }
-    const Posizione posto = postoSulTavolo(s, s.Turno);
+    const Posizione posto = postoSulTavolo(v, s.Turno);
     switch (s.Segnale[s.Turno]) {
         case kVolo:
             liscio();

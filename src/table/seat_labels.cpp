@@ -2,7 +2,7 @@
 // The four player names at the edges of the table, the seat whose turn it is in white. The
 // side seats' names run downwards, one character a line.
 #include "game/gioco.h"
-#include "game/utf8.h"
+#include "rules/utf8.h"
 
 namespace tressette {
 
@@ -19,21 +19,21 @@ void Gioco::Posiziona_Players() {
         if (s.Turno != 0 && s.Turno == posto) sup.coloreTesto(kBianco);
     };
     colore(1);
-    sup.posizione(s.Centro_X - s.Larg_Carta / 2, 2 * s.Centro_Y - 16);
+    sup.posizione(v.Centro_X - v.Larg_Carta / 2, 2 * v.Centro_Y - 16);
     sup.scrivi(s.Nomi_Giocatori[1], true);
     colore(3);
-    sup.posizione(s.Centro_X - s.Larg_Carta / 2, 6);
+    sup.posizione(v.Centro_X - v.Larg_Carta / 2, 6);
     sup.scrivi(s.Nomi_Giocatori[3], true);
     auto verticale = [&](int posto, double x) {
         colore(posto);
         const std::vector<std::string> lettere = caratteri(s.Nomi_Giocatori[posto]);
         for (size_t i = 1; i <= lettere.size(); ++i) {
-            sup.posizione(x, (fPunti + 5) * static_cast<double>(i) + s.Centro_Y - 50);
+            sup.posizione(x, (fPunti + 5) * static_cast<double>(i) + v.Centro_Y - 50);
             sup.scrivi(lettere[i - 1], true);
         }
     };
-    verticale(2, 2 * s.Centro_X - s.Alt_Carta - 25);
-    verticale(4, s.Alt_Carta + 20);
+    verticale(2, 2 * v.Centro_X - v.Alt_Carta - 25);
+    verticale(4, v.Alt_Carta + 20);
 }
 
 }  // namespace tressette

@@ -7,9 +7,9 @@
 #include <initializer_list>
 #include <vector>
 
-#include "game/card.h"
-#include "game/game_state.h"
-#include "game/random.h"
+#include "rules/card.h"
+#include "rules/game_state.h"
+#include "rules/random.h"
 
 namespace tressette::prova {
 

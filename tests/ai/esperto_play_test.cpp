@@ -39,8 +39,10 @@ Esito esito(const Stato& s, int posto) {
 
 Esito sceltaConSeme(Stato s, uint32_t seme) {
     Casuale caso(semiInSequenza(seme));
-    s.Livello_Posto[s.Turno] = kLivelloEsperto;
-    scelgo_carta_da_giocare(s, caso);
+    Livelli livelli;
+    livelli.tempoMs = prova::kTempoProva;
+    livelli.perPosto[s.Turno] = kLivelloEsperto;
+    scelgo_carta_da_giocare(s, caso, livelli);
     return esito(s, s.Turno);
 }
 
@@ -105,9 +107,11 @@ TEST(Esperto, LaStessaSementeDaLaStessaScelta) {
     for (size_t i = 0; i < posizioni.size(); i += 3) {
         Stato a = posizioni[i], b = posizioni[i];
         Casuale ca(semiInSequenza(7)), cb(semiInSequenza(7));
-        a.Livello_Posto[a.Turno] = b.Livello_Posto[b.Turno] = kLivelloEsperto;
-        scelgo_carta_da_giocare(a, ca);
-        scelgo_carta_da_giocare(b, cb);
+        Livelli livelli;
+        livelli.tempoMs = prova::kTempoProva;
+        livelli.perPosto[a.Turno] = kLivelloEsperto;
+        scelgo_carta_da_giocare(a, ca, livelli);
+        scelgo_carta_da_giocare(b, cb, livelli);
         EXPECT_EQ(esito(a, a.Turno), esito(b, b.Turno));
         EXPECT_EQ(a.Mani, b.Mani);
         EXPECT_EQ(a.Memoria, b.Memoria);
@@ -137,7 +141,7 @@ TEST_P(SmazzateEsperte, CarteLeciteEChiamateOneste) {
         };
         const bool puoSeguire = !apre && quante(uscita) > 0;
         Casuale caso(semiInSequenza(static_cast<uint32_t>(i)));
-        scelgo_carta_da_giocare(s, caso);
+        scelgo_carta_da_giocare(s, caso, prova::livelliDeiPosti(kTuttiEsperti));
 
         const uint8_t c = s.Carta_Scelta;
         SCOPED_TRACE(::testing::Message()
@@ -236,8 +240,8 @@ TEST_P(RispostaAlBusso, ComeLoIntendeIlCompagno) {
     mani = conIlResto(mani);
     Casuale caso(semiInSequenza(12));
     SmazzataSenzaFinestra d(caso);
-    d.s.Tempo_Esperto = prova::kTempoProva;
-    d.s.Livello_Posto[3] = kLivelloEsperto;
+    d.livelli.tempoMs = prova::kTempoProva;
+    d.livelli.perPosto[3] = kLivelloEsperto;
     d.distribuisci(mazzoDaMani(mani, 4), 4);
 
     d.gioca(den(4), kBusso);
@@ -297,13 +301,14 @@ TEST_P(LivelloDelPosto, SceglieIlGiocatore) {
     for (size_t i = 0; i < posizioni.size(); ++i) {
         Stato s = posizioni[i], normale = posizioni[i], esperto = posizioni[i];
         s.Livello = c.livello;
-        s.Livello_Posto[s.Turno] = c.delPosto;
+        Livelli livelli;
+        livelli.tempoMs = prova::kTempoProva;
+        livelli.perPosto[s.Turno] = c.delPosto;
         normale.Livello = kLivelloNormale;
-        normale.Livello_Posto = {};
         Casuale a(semiInSequenza(3)), b(semiInSequenza(3)), e(semiInSequenza(3));
-        scelgo_carta_da_giocare(s, a);
+        scelgo_carta_da_giocare(s, a, livelli);
         scelgo_carta_da_giocare(normale, b);
-        ASSERT_TRUE(sceltaEsperto(esperto, e));
+        ASSERT_TRUE(sceltaEsperto(esperto, e, livelli));
         const Esito atteso = c.esperto ? esito(esperto, s.Turno) : esito(normale, s.Turno);
         EXPECT_EQ(esito(s, s.Turno), atteso) << "position " << i;
         differenze += !(esito(normale, s.Turno) == esito(esperto, s.Turno));

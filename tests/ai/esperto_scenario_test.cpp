@@ -15,9 +15,9 @@ namespace {
 TEST(EspertoNelGioco, IlPosto1ChiamaDallaListaESiGiocaSecondoLeRegole) {
     constexpr int kSmazzate = 3;
     PartitaHeadless partita(prova::impostazioni({}));
-    Stato& s = partita.g.s;
-    for (int posto = 1; posto <= kPosti; ++posto) s.Livello_Posto[posto] = kLivelloEsperto;
-    s.Tempo_Esperto = prova::kTempoProva;
+    for (int posto = 1; posto <= kPosti; ++posto)
+        partita.g.livelli.perPosto[posto] = kLivelloEsperto;
+    partita.g.livelli.tempoMs = prova::kTempoProva;
     int chiamate = 0, bugie = 0;
     struct Spia : OsservatorePartite {
         std::function<void(const Stato&)> saldata;

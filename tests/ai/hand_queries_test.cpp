@@ -88,13 +88,11 @@ INSTANTIATE_TEST_SUITE_P(Posti, Carta_Uscita_Casi,
                                            CasoUscita{"DalPosto4", 4, kVero}),
                          [](const auto& info) { return std::string(info.param.nome); });
 
-TEST(Carta_Uscita, LasciaIlContatoreDellaScansione) {
+TEST(Carta_Uscita, TrovaLaCartaInQualsiasiPosto) {
     Posizione p;
     p.mano(4, {den(4), den(5), den(6), den(7), den(8), den(9)}).giocate(4, {cop(10)}).turno(2, 2);
-    EXPECT_EQ(Carta_Uscita(p.s, 10, 2), kVero);
-    EXPECT_EQ(p.s.Indice_Ciclo, 7);  // found in slot 7
+    EXPECT_EQ(Carta_Uscita(p.s, 10, 2), kVero);  // played from slot 7
     EXPECT_EQ(Carta_Uscita(p.s, 9, 2), kFalso);
-    EXPECT_EQ(p.s.Indice_Ciclo, 11);  // the scan ran past slot 10
 }
 
 struct CasoVincente {

@@ -315,12 +315,11 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(Apertura, ContaGliOnoriPerSeme) {
     Posizione p;
     p.mano(4, {den(1), den(2), den(3), cop(3), bas(5), spa(1), spa(2)}).turno(4, 4);
-    CasoContato cc;
-    Scelta_Primo_Turno(p.s, cc.caso);
-    EXPECT_EQ(p.s.Carte_Alte[1], 3);
-    EXPECT_EQ(p.s.Carte_Alte[2], 1);
-    EXPECT_EQ(p.s.Carte_Alte[3], 0);
-    EXPECT_EQ(p.s.Carte_Alte[4], 2);
+    const std::array<int16_t, 5> onori = contoOnori(p.s);
+    EXPECT_EQ(onori[1], 3);
+    EXPECT_EQ(onori[2], 1);
+    EXPECT_EQ(onori[3], 0);
+    EXPECT_EQ(onori[4], 2);
 }
 
 }  // namespace

@@ -11,9 +11,9 @@
 
 #include "ai/card_choice.h"
 #include "ai/fallback_pick.h"
-#include "game/game_state.h"
-#include "game/random.h"
-#include "game/trick_winner.h"
+#include "rules/game_state.h"
+#include "rules/random.h"
+#include "rules/trick_winner.h"
 
 namespace tressette {
 namespace {

@@ -56,11 +56,11 @@ TEST(Avvio, LaPrimaAttivazioneDisponeIlTavolo) {
         return true;
     });
     EXPECT_EQ(partita.esegui(), 0);
-    const Stato& s = partita.g.s;
-    EXPECT_EQ(s.Centro_X, 400);
-    EXPECT_EQ(s.Centro_Y, 300);
-    EXPECT_EQ(s.Larg_Carta, 64);
-    EXPECT_EQ(s.Alt_Carta, 102);
+    const Vista& v = partita.g.v;
+    EXPECT_EQ(v.Centro_X, 400);
+    EXPECT_EQ(v.Centro_Y, 300);
+    EXPECT_EQ(v.Larg_Carta, 64);
+    EXPECT_EQ(v.Alt_Carta, 102);
     const Controllo& orologio = partita.f.c(Ctl::txtOrologio);
     EXPECT_NEAR(orologio.left + orologio.width, 790, 1e-3);
     const Controllo& titolo = partita.f.c(Ctl::testo);

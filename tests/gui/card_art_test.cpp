@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "game/card.h"
+#include "rules/card.h"
 
 namespace tressette {
 namespace {

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <gtest/gtest.h>
 
-#include "score/declarations.h"
+#include "rules/declarations.h"
 #include "support/scenario.h"
 
 namespace tressette::prova {

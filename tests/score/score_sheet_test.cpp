@@ -14,9 +14,9 @@ class FoglioPunti : public ::testing::Test {
   protected:
     void SetUp() override {
         partita.g.Form_Load();
-        Stato& s = partita.g.s;
-        s.Centro_X = 400, s.Centro_Y = 300, s.Larg_Carta = 64, s.Alt_Carta = 102;
-        s.Smazzata = 1;
+        Vista& v = partita.g.v;
+        v.Centro_X = 400, v.Centro_Y = 300, v.Larg_Carta = 64, v.Alt_Carta = 102;
+        partita.g.s.Smazzata = 1;
     }
     // Sets the current deal: pair A's card thirds (pair B has the rest of 32), who took the last
     // trick, declaration points, and the totals before the deal.

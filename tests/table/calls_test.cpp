@@ -26,8 +26,8 @@ class Animazione : public ::testing::TestWithParam<CasoChiamata> {
   protected:
     void SetUp() override {
         partita.g.Form_Load();
-        Stato& s = partita.g.s;
-        s.Centro_X = 400, s.Centro_Y = 300, s.Larg_Carta = 64, s.Alt_Carta = 102;
+        Vista& v = partita.g.v;
+        v.Centro_X = 400, v.Centro_Y = 300, v.Larg_Carta = 64, v.Alt_Carta = 102;
     }
     PartitaHeadless partita;
 };

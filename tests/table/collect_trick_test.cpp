@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <gtest/gtest.h>
 
-#include "game/trick_winner.h"
+#include "rules/trick_winner.h"
 #include "support/scenario.h"
 #include "table/hand_places.h"
 
@@ -13,15 +13,15 @@ class Raccolta : public ::testing::Test {
   protected:
     void SetUp() override {
         partita.g.Form_Load();
-        Stato& s = partita.g.s;
-        s.Centro_X = 400, s.Centro_Y = 300, s.Larg_Carta = 64, s.Alt_Carta = 102;
+        Vista& v = partita.g.v;
+        v.Centro_X = 400, v.Centro_Y = 300, v.Larg_Carta = 64, v.Alt_Carta = 102;
     }
     void presa(int primo, std::array<uint8_t, 5> carte) {
         Stato& s = partita.g.s;
         s.Primo_Di_Mano = static_cast<uint8_t>(primo);
         s.Tavolo = carte;
         for (int posto = 1; posto <= 4; ++posto) {
-            const Posizione q = postoSulTavolo(s, posto);
+            const Posizione q = postoSulTavolo(partita.g.v, posto);
             partita.f.muovi(carta(carte[posto]), q.x, q.y);
         }
         DETERMINO_TURNO(s);
@@ -89,7 +89,7 @@ TEST_F(Raccolta, ConLeRegoleAperteLePreseAspettano) {
         // The rules stay open well past the pause: the cards must not move.
         if (partita.p.adessoMs() < 5000) {
             mosseQuandoAperte +=
-                partita.f.c(carta(codice(1, 2))).left != postoSulTavolo(partita.g.s, 4).x;
+                partita.f.c(carta(codice(1, 2))).left != postoSulTavolo(partita.g.v, 4).x;
             partita.p.avanza(500);
             return true;
         }

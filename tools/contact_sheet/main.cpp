@@ -11,8 +11,8 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "game/card.h"
 #include "platform/qt/card_art.h"
+#include "rules/card.h"
 
 namespace {
 

@@ -29,13 +29,11 @@ uint8_t PersonaAutomatica::cartaDaGiocare(const Stato& s) {
 uint8_t PersonaAutomatica::sceltaDelComputer() {
     Stato& s = g_.s;
     Stato copia = s;
-    scelgo_carta_da_giocare(copia, g_.casuale);
+    scelgo_carta_da_giocare(copia, g_.casuale, g_.livelli);
     // The card itself is played by the click, and the call given through the list.
     s.Memoria[1] = copia.Memoria[1];
     s.Seme_Esame = copia.Seme_Esame;
     s.Seme_Da_Ritornare = copia.Seme_Da_Ritornare;
-    s.Carte_Alte = copia.Carte_Alte;
-    s.Indice_Ciclo = copia.Indice_Ciclo;
     for (int posto = 2; posto <= kPosti; ++posto) s.Segnale[posto] = copia.Segnale[posto];
     chiamata_ = s.Primo_Di_Mano == 1 ? copia.Segnale[1] : uint8_t{kNessuna};
     listaAperta_ = false;
@@ -49,7 +47,8 @@ bool PersonaAutomatica::operator()() {
         p_.rispondi(1);
         return true;
     }
-    if (s.Messaggio == "Scelta Cartaro" && s.Carta_Scelta == 0 && !m.checked(Voce::menu_replay)) {
+    if (s.Messaggio == kMessaggioSorteggio && s.Carta_Scelta == 0 &&
+        !m.checked(Voce::menu_replay)) {
         p_.clickMazzo();
         return true;
     }

@@ -8,8 +8,9 @@
 #include <array>
 #include <cstdint>
 
-#include "game/game_state.h"
-#include "game/random.h"
+#include "ai/levels.h"
+#include "rules/game_state.h"
+#include "rules/random.h"
 
 namespace tressette {
 
@@ -39,6 +40,7 @@ class SmazzataSenzaFinestra {
     bool finita() const { return s.Carte_Giocate == kCarte; }
 
     Stato s;
+    Livelli livelli;  // the seats' levels when the computer player chooses
 
   private:
     Casuale& caso_;

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "match_watch.h"
 
-#include "score/trick_points.h"
+#include "rules/trick_points.h"
 
 namespace tressette {
 

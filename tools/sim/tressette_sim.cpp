@@ -38,7 +38,6 @@ namespace {
 using namespace tressette;
 
 constexpr double kZ95 = 1.96;
-const std::string kSceltaCartaro = "Scelta Cartaro";
 
 [[noreturn]] void uso() {
     std::fprintf(stderr,
@@ -168,9 +167,10 @@ int main(int argc, char** argv) {
 
     PartitaHeadless partita(imp);
     Stato& s = partita.g.s;
-    if (coppiaA >= 0) s.Livello_Posto[1] = s.Livello_Posto[3] = static_cast<uint8_t>(coppiaA);
-    if (coppiaB >= 0) s.Livello_Posto[2] = s.Livello_Posto[4] = static_cast<uint8_t>(coppiaB);
-    s.Tempo_Esperto = static_cast<uint16_t>(tempo);
+    Livelli& livelli = partita.g.livelli;
+    if (coppiaA >= 0) livelli.perPosto[1] = livelli.perPosto[3] = static_cast<uint8_t>(coppiaA);
+    if (coppiaB >= 0) livelli.perPosto[2] = livelli.perPosto[4] = static_cast<uint8_t>(coppiaB);
+    livelli.tempoMs = static_cast<uint16_t>(tempo);
     partita.g.osservatore = &watch;
     PersonaAutomatica persona(partita.g, partita.p);
     persona.comeIlComputer(coppiaA >= 0);
@@ -180,7 +180,7 @@ int main(int argc, char** argv) {
             return true;
         }
         // The second deal of a pair that starts a new match: the draw gives the next dealer.
-        if (duplicato && watch.smazzate % 2 == 1 && s.Messaggio == kSceltaCartaro &&
+        if (duplicato && watch.smazzate % 2 == 1 && s.Messaggio == kMessaggioSorteggio &&
             s.Pescate == 1 && s.Carta_Scelta == 0 && watch.ultimoCartaro != 0) {
             preparoSorteggio(s, prossimo(watch.ultimoCartaro));
         }

@@ -10,7 +10,7 @@
 #include <bit>
 #include <cstdint>
 
-#include "game/card.h"
+#include "rules/card.h"
 
 namespace tressette::esperto {
 

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ai/esperto/conventions.h"
 
+#include "rules/calls_shown.h"
+
 namespace tressette::esperto {
 
 namespace {
@@ -21,18 +23,19 @@ uint8_t plainCall(const SeatView& v, int card) {
     const bool last = count(v.hand & suitMask(suit)) == 1;
     if (leads) {
         const uint8_t call = last ? kVolo : kStriscio;
-        return callShown(call, code, true, cardNumber, v.chiamateTutti) ? call : uint8_t{kNessuna};
+        return chiamataMostrata(call, code, true, cardNumber, v.chiamateTutti) ? call
+                                                                               : uint8_t{kNessuna};
     }
     if (suit != v.ledSuit() || !last) return kNessuna;
-    return callShown(kVolo, code, false, cardNumber, v.chiamateTutti) ? uint8_t{kVolo}
-                                                                      : uint8_t{kNessuna};
+    return chiamataMostrata(kVolo, code, false, cardNumber, v.chiamateTutti) ? uint8_t{kVolo}
+                                                                             : uint8_t{kNessuna};
 }
 
 bool mayKnock(const SeatView& v, int card) {
     if (v.inTrick != 0 || isHonour(card)) return false;
     const int keeps = count(v.hand & honoursOf(suitOf(card)));
     return keeps >= kOnoriPerBusso &&
-           callShown(kBusso, codeOfIndex(card), true, count(v.played) + 1, v.chiamateTutti);
+           chiamataMostrata(kBusso, codeOfIndex(card), true, count(v.played) + 1, v.chiamateTutti);
 }
 
 Mask allowedCards(const SeatView& v) {

@@ -20,11 +20,11 @@
 #include "ai/esperto/card_bits.h"
 #include "ai/esperto/search.h"
 #include "ai/esperto/seat_view.h"
+#include "rules/playing.h"
 
 namespace tressette {
 
 namespace {
-constexpr char kSegnoGiocata = ' ';
 constexpr double kDueAllaTrentadue = 4294967296.0;
 
 // A 64-bit seed for the search, drawn from the game's generator.
@@ -35,22 +35,19 @@ uint64_t semeRicerca(Casuale& caso) {
 }
 }  // namespace
 
-int tempoEsperto(const Stato& s) {
-    return s.Tempo_Esperto != 0 ? s.Tempo_Esperto : kTempoEspertoPredefinito;
+int tempoEsperto(const Livelli& livelli) {
+    return livelli.tempoMs != 0 ? livelli.tempoMs : kTempoEspertoPredefinito;
 }
 
-bool sceltaEsperto(Stato& s, Casuale& caso) {
+bool sceltaEsperto(Stato& s, Casuale& caso, const Livelli& livelli) {
     using namespace esperto;
     const SeatView v = buildSeatView(s);
     if (!v.consistent || v.hand == 0) return false;
-    const SearchResult r = search(v, tempoEsperto(s), semeRicerca(caso));
+    const SearchResult r = search(v, tempoEsperto(livelli), semeRicerca(caso));
     if (r.choice.card < 0) return false;
 
     const uint8_t carta = codeOfIndex(r.choice.card);
-    uint8_t posto = 0;
-    for (int n = 1; n <= kCartePerMano; ++n) {
-        if (s.Mani[s.Turno][n] == carta) posto = static_cast<uint8_t>(n);
-    }
+    const int posto = postoDellaCarta(s, s.Turno, carta);
     if (posto == 0) return false;
 
     const uint8_t compagno = s.Compagno[s.Turno] != 0 ? s.Compagno[s.Turno] : partnerOf(v.me) + 1;
@@ -68,10 +65,7 @@ bool sceltaEsperto(Stato& s, Casuale& caso) {
         }
     }
     s.Segnale[s.Turno] = r.choice.call;
-    s.Posto_Scelto = posto;
-    s.Carta_Scelta = carta;
-    s.Memoria[s.Turno][Seme(carta)][ValCarta(carta)] = kSegnoGiocata;
-    s.Mani[s.Turno][posto] += kGiocata;
+    giocoLaCarta(s, s.Turno, posto);
     return true;
 }
 

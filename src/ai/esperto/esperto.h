@@ -2,8 +2,9 @@
 #pragma once
 // The "Esperto" level of the computer player (see esperto.cpp for how it plays).
 
-#include "game/game_state.h"
-#include "game/random.h"
+#include "ai/levels.h"
+#include "rules/game_state.h"
+#include "rules/random.h"
 
 namespace tressette {
 
@@ -11,13 +12,13 @@ namespace tressette {
 // fixed by the budget, not measured by the clock).
 constexpr int kTempoEspertoPredefinito = 100;
 
-// The budget in use: Tempo_Esperto, or the game's own when it is 0.
-int tempoEsperto(const Stato& s);
+// The budget in use: the levels' own, or the game's when it is 0.
+int tempoEsperto(const Livelli& livelli);
 
 // Chooses the card (and the call) of the seat in Turno at the Esperto level and records it as
 // the rule-based player does: Posto_Scelto, Carta_Scelta, the Memoria mark blanked, 100 added
 // to the hand entry, Segnale(Turno), and the partner's busso answered. Returns false, changing
 // nothing, when the public record of the deal does not add up; the caller then plays by rule.
-bool sceltaEsperto(Stato& s, Casuale& caso);
+bool sceltaEsperto(Stato& s, Casuale& caso, const Livelli& livelli = {});
 
 }  // namespace tressette

@@ -2,13 +2,13 @@
 #include "ai/esperto/seat_view.h"
 
 #include "ai/hand_queries.h"
+#include "rules/calls_shown.h"
+#include "rules/trick_winner.h"
 
 namespace tressette::esperto {
 
 namespace {
 
-constexpr int kUltimaPresaSenzaChiamate = 36;  // cards 37..40: no call is shown
-constexpr uint8_t kSoloChiHaLaMano = 2;        // Chiamate_Tutti: only the leader's calls show
 constexpr int kOnoriPerBusso = 2;
 constexpr int kMaxDelloStessoValore = 2;  // without a three of a kind announced
 
@@ -31,14 +31,11 @@ struct Played {
     uint8_t call;  // as shown: kNessuna when the table did not show it
 };
 
-// The winner of a complete trick: the strongest card of the suit led.
+// The winner of a complete trick, by the game's rule (seats 0..3 here).
 int trickWinner(const Played* trick) {
-    const int suit = suitOf(trick[0].card);
-    int best = 0;
-    for (int k = 1; k < kSeats; ++k) {
-        if (suitOf(trick[k].card) == suit && trick[k].card > trick[best].card) best = k;
-    }
-    return trick[best].seat;
+    std::array<uint8_t, 5> tavolo{};
+    for (int k = 0; k < kSeats; ++k) tavolo[trick[k].seat + 1] = codeOfIndex(trick[k].card);
+    return vincitoreDellaPresa(tavolo, trick[0].seat + 1) - 1;
 }
 
 // What an announcement says about the hand a seat was dealt. An announcement that contradicts
@@ -105,13 +102,6 @@ void readCall(SeatView& v, const std::vector<Played>& storia, size_t i) {
 
 }  // namespace
 
-bool callShown(uint8_t call, uint8_t card, bool byLeader, int cardNumber, uint8_t chiamateTutti) {
-    if (call == kNessuna || cardNumber > kUltimaPresaSenzaChiamate) return false;
-    if (call == kBusso) return ValCarta(card) != kValTre;  // a busso with a 3 is not shown
-    if (call == kVolo || call == kStriscio) return byLeader || chiamateTutti != kSoloChiHaLaMano;
-    return false;
-}
-
 SeatView buildSeatView(const Stato& s) {
     SeatView v;
     v.me = s.Turno - 1;
@@ -155,10 +145,10 @@ SeatView buildSeatView(const Stato& s) {
         v.played |= bit(card);
         v.playedBy[seat] |= bit(card);
         const bool byLeader = inTrick == 0;
-        const uint8_t call =
-            callShown(g.segnale, g.carta, byLeader, static_cast<int>(i) + 1, s.Chiamate_Tutti)
-                ? g.segnale
-                : uint8_t{kNessuna};
+        const uint8_t call = chiamataMostrata(g.segnale, g.carta, byLeader, static_cast<int>(i) + 1,
+                                              s.Chiamate_Tutti)
+                                 ? g.segnale
+                                 : uint8_t{kNessuna};
         storia.push_back({seat, card, call});
         if (!byLeader && suitOf(card) != suitOf(storia[i - inTrick].card)) {
             v.voids[seat] |= static_cast<uint8_t>(1u << suitOf(storia[i - inTrick].card));

@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "ai/esperto/card_bits.h"
-#include "game/game_state.h"
+#include "rules/game_state.h"
 
 namespace tressette::esperto {
 
@@ -77,10 +77,5 @@ struct SeatView {
 
 // The view of the seat in Turno.
 SeatView buildSeatView(const Stato& s);
-
-// True when the call would be shown at the table: the animations show no call in the last
-// trick, no busso made with a 3, and, when only the leader may call, no follower's volo or
-// striscio.
-bool callShown(uint8_t call, uint8_t card, bool byLeader, int cardNumber, uint8_t chiamateTutti);
 
 }  // namespace tressette::esperto

@@ -3,7 +3,7 @@
 
 #include <algorithm>
 
-#include "game/utf8.h"
+#include "rules/utf8.h"
 
 namespace tressette {
 

@@ -13,8 +13,8 @@
 #include <array>
 #include <memory>
 
-#include "game/card.h"
 #include "platform/window_model.h"
+#include "rules/card.h"
 
 class QSvgRenderer;
 

@@ -7,11 +7,10 @@
 
 #include <array>
 #include <cstdint>
-#include <optional>
 #include <string>
 #include <vector>
 
-#include "game/card.h"
+#include "rules/card.h"
 
 namespace tressette {
 
@@ -51,6 +50,11 @@ constexpr int16_t kFalso = 0;
 constexpr int16_t kClickBloccati = 100;
 constexpr int16_t kClickAccettati = 0;
 
+// Messaggio: what the dealer draw waits for.
+inline const std::string kMessaggioSorteggio = "Scelta Cartaro";         // clicks on the deck
+inline const std::string kMessaggioNomi = "Personalize Players";         // the name editor is open
+inline const std::string kMessaggioSorteggioDaCapo = "Scelta Cartaro_";  // the editor just closed
+
 // Pos_Lista: the call list's state while the person's lead waits at its lift point.
 inline const std::string kListaInAttesa = "2600";   // the game waits for the person's call
 inline const std::string kChiamataScelta = "2500";  // a call was chosen from the list
@@ -59,47 +63,51 @@ inline const std::string kSenzaChiamata = "2800";   // the card goes on without 
 // Computer level (the settings file's 51st line).
 enum : uint8_t { kLivelloNormale = 0, kLivelloEsperto = 1 };
 
-struct Stato {
-    // --- Cards, hands and tricks ---
+// The record is grouped into sub-records, one for each part of the game; Stato joins them, so
+// that every procedure reads and writes the fields by their names (s.Mani, s.Turno...) while a
+// function that needs only one part can take that part alone.
+
+// Cards, hands and tricks.
+struct Carte {
     std::array<int16_t, kCarte + 1> Mazzo{};          // deck positions 1..40
-    std::array<int16_t, kCarte + 1> Mazzo_Base{};     // shuffle scratch, 0..40
     std::array<std::array<uint8_t, 12>, 5> Mani{};    // [seat 0..4][slot 0..11]
     std::array<std::array<Testo10, 5>, 5> Memoria{};  // [seat 1..4][suit 1..4], position 1..10
-    std::array<uint8_t, 5> Tavolo{};         // card of each seat in the current trick, 1..4
-    std::array<uint8_t, 5> Ultima_Presa{};   // the last trick, by seat
-    std::array<uint8_t, 11> Ordine_Presa{};  // seat permutation of the sorts, 1..4 used
+    std::array<uint8_t, 5> Tavolo{};        // card of each seat in the current trick, 1..4
+    std::array<uint8_t, 5> Ultima_Presa{};  // the last trick, by seat
     uint8_t Carta_Scelta = 0;
     uint8_t Posto_Scelto = 0;
-    int16_t Carta_Mostrata = 0;
+};
 
-    // --- Turn and deal progress ---
+// Turn and deal progress, and what every seat has seen of the current deal.
+struct Andamento {
     uint8_t Cartaro = 0;
     uint8_t Turno = 0;
     uint8_t Primo_Di_Mano = 0;
     uint8_t Carte_Giocate = 0;
     uint8_t Mano_Num = 0;
     uint8_t Smazzata = 0;
-    int16_t Stato_Click = 0;
-    int16_t Ripeti_Scelta = 0;
     std::array<uint8_t, 5> Segnale{};  // 1..4
-    std::string Pos_Lista;
-    uint8_t Seme_Esame = 0;
-    int16_t Indice_Ciclo = 0;
-    std::array<uint8_t, 5> Seme_Da_Ritornare{};  // 1..4
-    std::array<int16_t, 5> Carte_Alte{};         // 1..4
-
-    // What every seat has seen of the current deal: the cards played in order with their calls,
-    // and which seats have announced their declarations. The computer's "Esperto" level reads
-    // only this, its own hand and the table, never another seat's hand.
+    // The cards played in order with their calls, and which seats have announced their
+    // declarations. The computer's "Esperto" level reads only this, its own hand and the table,
+    // never another seat's hand.
     std::vector<Giocata> Storia;
     std::array<bool, 5> Accuso_Annunciato{};  // 1..4
+};
 
-    // --- Dealer draw ---
+// What the rule-based computer player carries from one choice to the next.
+struct MemoriaDelComputer {
+    uint8_t Seme_Esame = 0;
+    std::array<uint8_t, 5> Seme_Da_Ritornare{};  // 1..4
+};
+
+// The dealer draw.
+struct Sorteggio {
     std::array<uint8_t, 5> Carte_Cartaro{};  // 1..4
     int16_t Pescate = 0;
-    std::string Messaggio;
+};
 
-    // --- Scoring ---
+// Declarations and points.
+struct Punteggio {
     std::array<std::array<std::array<uint8_t, 5>, 4>, 5> Accusi{};  // [seat][value 0..3][suit 0..4]
     std::array<Dichiarazione, 5> Accuso_Dichiarato{};               // [seat 1..4]
     std::array<uint8_t, 5> Punti_Accuso{};                          // 0..4 by seat
@@ -109,48 +117,6 @@ struct Stato {
     std::vector<Terzi> Punti_Coppia_A = std::vector<Terzi>(kSmazzateBase + 1, 0);
     std::vector<Terzi> Punti_Coppia_B = std::vector<Terzi>(kSmazzateBase + 1, 0);
     std::array<uint8_t, 3> Totali{};  // 1 pair A, 2 pair B
-
-    // --- Match-loop flags (0 false, -1 true) ---
-    int16_t Continua_Richiesto = 0;
-    int16_t Nuova_Richiesta = 0;
-    int16_t Ripeti_Attivo = 0;
-    int16_t Tempo_Scaduto = 0;
-
-    // --- Settings ---
-    uint8_t Velocita = 0;
-    float Ritardo_Base = 0;
-    uint8_t Chiamate_Tutti = 0;
-    uint8_t Punteggio_Scelto = 0;
-    uint8_t Fruscio = 0;
-    uint8_t Musica = 0;
-    // "MODO SEQUENZIALE" is checked: the settings file then keeps 101 on its music line, whatever
-    // piece is playing when it is written.
-    bool Musica_Sequenziale = false;
-    uint8_t Livello = kLivelloNormale;
-    // A seat's own level, 1..4, where it differs from Livello (the simulator sets the level of
-    // each pair); empty: the seat plays at Livello. Not kept in the settings file.
-    std::array<std::optional<uint8_t>, 5> Livello_Posto{};
-    // The Esperto's budget per choice, in milliseconds of work; 0: the game's own.
-    uint16_t Tempo_Esperto = 0;
-    std::array<std::string, 5> Nomi_Giocatori{};  // 1..4
-
-    // --- Fixed tables ---
-    std::array<std::string, 5> Nomi_Semi{};    // 0..4, entry 0 empty
-    std::array<std::string, 4> Nomi_Accuso{};  // 1..3
-    std::array<uint8_t, 2> Mete{};             // 0: 21, 1: 31
-    std::array<int16_t, 6> Segmenti_Suono{};   // 0..5
-    std::array<uint8_t, 5> Compagno{};         // 1..4
-
-    // --- Table geometry, in table units ---
-    float Centro_X = 0;
-    float Centro_Y = 0;
-    float Larg_Carta = 0;
-    float Alt_Carta = 0;
-    float Larg_Finestra = 0;
-    float Alt_Finestra = 0;
-
-    // --- Card motion of the call animations ---
-    float Passo_Carta = 0;
 
     static constexpr int kSmazzateBase = 10;
 
@@ -165,6 +131,52 @@ struct Stato {
     }
 };
 
+// The options and the names, as the settings file keeps them.
+struct Impostazioni {
+    uint8_t Velocita = 0;
+    float Ritardo_Base = 0;  // Velocita x 10, the divisor of every pause
+    uint8_t Chiamate_Tutti = 0;
+    uint8_t Punteggio_Scelto = 0;
+    uint8_t Fruscio = 0;
+    uint8_t Musica = 0;
+    // "MODO SEQUENZIALE" is checked: the settings file then keeps 101 on its music line, whatever
+    // piece is playing when it is written.
+    bool Musica_Sequenziale = false;
+    uint8_t Livello = kLivelloNormale;
+    std::array<std::string, 5> Nomi_Giocatori{};  // 1..4
+};
+
+// Fixed tables.
+struct TabelleFisse {
+    std::array<std::string, 5> Nomi_Semi{};    // 0..4, entry 0 empty
+    std::array<std::string, 4> Nomi_Accuso{};  // 1..3
+    std::array<uint8_t, 2> Mete{};             // 0: 21, 1: 31
+    std::array<int16_t, 6> Segmenti_Suono{};   // 0..5
+    std::array<uint8_t, 5> Compagno{};         // 1..4
+};
+
+// The person's input and the match loop's flags (truth values 0 and -1), polled by the waits.
+struct Interazione {
+    int16_t Carta_Mostrata = 0;  // the card held up with the right button
+    int16_t Stato_Click = 0;     // kClickBloccati / kClickAccettati
+    int16_t Ripeti_Scelta = 0;   // the person's last card was refused
+    std::string Pos_Lista;       // kListaInAttesa, kChiamataScelta, kSenzaChiamata
+    std::string Messaggio;       // kMessaggioSorteggio, kMessaggioNomi, kMessaggioSorteggioDaCapo
+    int16_t Continua_Richiesto = 0;
+    int16_t Nuova_Richiesta = 0;
+    int16_t Ripeti_Attivo = 0;
+    int16_t Tempo_Scaduto = 0;
+};
+
+struct Stato : Carte,
+               Andamento,
+               MemoriaDelComputer,
+               Sorteggio,
+               Punteggio,
+               Impostazioni,
+               TabelleFisse,
+               Interazione {};
+
 // Fills the fixed tables that start-up fills (Mete, Nomi_Semi, Nomi_Accuso, Segmenti_Suono).
 void riempiTabelleFisse(Stato& s);
 
@@ -176,11 +188,6 @@ void Azzera(Stato& s);
 
 // Clears the held-card marks (every character NUL) and rebuilds them from the dealt hands.
 void costruisciMemoria(Stato& s);
-
-// The computer level a seat plays at.
-inline uint8_t livelloDelPosto(const Stato& s, int posto) {
-    return s.Livello_Posto[posto].value_or(s.Livello);
-}
 
 // The pair of a seat: 1 (A, odd seats) or 2 (B, even seats).
 constexpr int coppia(int posto) {

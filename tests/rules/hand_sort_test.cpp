@@ -3,7 +3,7 @@
 
 #include <vector>
 
-#include "player/hand_sort.h"
+#include "rules/hand_sort.h"
 
 namespace tressette {
 namespace {

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "settings/player_names.h"
+#include "rules/player_names.h"
 
-#include "game/utf8.h"
+#include "rules/utf8.h"
 
 namespace tressette {
 

@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <gtest/gtest.h>
 
-#include "game/trick_winner.h"
+#include <algorithm>
+
+#include "rules/trick_winner.h"
 #include "support/case_names.h"
 
 namespace tressette {
@@ -29,9 +31,13 @@ TEST_P(DeterminoTurno, VinceLaPiuFortedelSemeGiocato) {
     EXPECT_EQ(s.Turno, p.vincitore);
     EXPECT_EQ(s.Primo_Di_Mano, p.vincitore);
     for (int i = 1; i <= 4; ++i) EXPECT_EQ(s.Ultima_Presa[i], p.carte[i]);  // the trick by seat
-    // Tavolo is sorted by strength and Ordine_Presa names the seat of each card.
-    for (int i = 1; i <= 4; ++i) EXPECT_EQ(s.Tavolo[i], p.carte[s.Ordine_Presa[i]]);
+    // Tavolo is the trick's cards sorted by strength.
+    EXPECT_TRUE(std::is_permutation(s.Tavolo.begin() + 1, s.Tavolo.end(), p.carte.begin() + 1));
     for (int i = 2; i <= 4; ++i) EXPECT_FALSE(piuForte(s.Tavolo[i], s.Tavolo[i - 1]));
+    // The winner alone, from the trick by seat.
+    std::array<uint8_t, 5> tavolo{};
+    for (int i = 1; i <= 4; ++i) tavolo[i] = static_cast<uint8_t>(p.carte[i]);
+    EXPECT_EQ(vincitoreDellaPresa(tavolo, p.primo), p.vincitore);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -54,9 +60,7 @@ TEST(DeterminoTurno, TavoloOrdinatoDallaPiuForte) {
     DETERMINO_TURNO(s);
     // Seat 1's 7 of Denari stays before seat 2's 7 of Coppe.
     EXPECT_EQ(s.Tavolo[1], codice(D, 7));
-    EXPECT_EQ(s.Ordine_Presa[1], 1);
     EXPECT_EQ(s.Tavolo[2], codice(C, 7));
-    EXPECT_EQ(s.Ordine_Presa[2], 2);
 }
 
 }  // namespace

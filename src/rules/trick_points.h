@@ -4,7 +4,7 @@
 // Re one third, a 4 to 7 nothing. The 40 cards hold 4 points and 20 thirds; the last trick adds
 // one point, and the fractions are dropped when the deal is settled, so a deal is worth 11.
 
-#include "game/game_state.h"
+#include "rules/game_state.h"
 
 namespace tressette {
 

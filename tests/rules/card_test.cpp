@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <gtest/gtest.h>
 
-#include "game/card.h"
-#include "game/game_state.h"
+#include "rules/card.h"
+#include "rules/game_state.h"
 
 namespace tressette {
 namespace {

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "game/deal_start.h"
+#include "rules/deal_start.h"
 
-#include "score/declarations.h"
-#include "score/trick_points.h"
+#include "rules/declarations.h"
+#include "rules/trick_points.h"
 
 namespace tressette {
 

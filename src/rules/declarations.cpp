@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "score/declarations.h"
+#include "rules/declarations.h"
 
 namespace tressette {
 

@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <array>
 
-#include "game/shuffle.h"
+#include "rules/shuffle.h"
 
 namespace tressette {
 namespace {
@@ -16,7 +16,6 @@ TEST(Mescola, OgniCodiceUnaVoltaSola) {
     for (int mescolata = 0; mescolata < 2000; ++mescolata) {
         Mescola(s, casuale);
         ASSERT_TRUE(mazzoCompleto(s)) << "mescolata " << mescolata;
-        for (int i = 1; i <= 40; ++i) EXPECT_EQ(s.Mazzo_Base[i], 0);
         conta[s.Mazzo[1]]++;
     }
     // The first position is uniform over the 40 cards: about 50 each of 2000.

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "score/trick_points.h"
+#include "rules/trick_points.h"
 
 #include <algorithm>
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "game/game_state.h"
+#include "rules/game_state.h"
 
 namespace tressette {
 
@@ -15,6 +15,14 @@ constexpr int kPuntiQuattro = 4;
 constexpr int kPuntiTre = 3;
 constexpr int kPuntiNapoletana = 3;
 constexpr size_t kLarghezzaRigaAccuso = 34;
+
+// Declarations are announced during the second trick: each seat announces its own before it
+// plays its card, cards 5..8 of the deal.
+constexpr int kPrimaCartaDegliAccusi = 5;
+constexpr int kUltimaCartaDegliAccusi = 8;
+constexpr bool annunciaAccusi(int carteGiocate) {
+    return carteGiocate >= kPrimaCartaDegliAccusi && carteGiocate <= kUltimaCartaDegliAccusi;
+}
 
 // Fills Accusi from the dealt hands, Accuso_Dichiarato with what each seat will announce, and
 // adds each seat's declaration points to Punti_Accuso.

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "score/declarations.h"
+#include "rules/declarations.h"
 #include "support/case_names.h"
 
 namespace tressette {

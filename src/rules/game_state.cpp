@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "game/game_state.h"
+#include "rules/game_state.h"
 
 namespace tressette {
 
@@ -35,11 +35,10 @@ void Azzera(Stato& s) {
     azzera(s.Carte_Cartaro);
     azzera(s.Tavolo);
     azzera(s.Ultima_Presa);
-    azzera(s.Ordine_Presa);
     azzera(s.Accusi);
     azzera(s.Punti_Accuso);
-    s.Punti_Coppia_A.assign(Stato::kSmazzateBase + 1, 0);
-    s.Punti_Coppia_B.assign(Stato::kSmazzateBase + 1, 0);
+    s.Punti_Coppia_A.assign(Punteggio::kSmazzateBase + 1, 0);
+    s.Punti_Coppia_B.assign(Punteggio::kSmazzateBase + 1, 0);
     azzera(s.Mani);
     azzera(s.Accuso_Dichiarato);
     azzera(s.Memoria);

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "game/game_state.h"
-#include "game/random.h"
+#include "rules/game_state.h"
+#include "rules/random.h"
 
 namespace tressette {
 

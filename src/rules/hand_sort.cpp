@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "player/hand_sort.h"
+#include "rules/hand_sort.h"
 
 #include <utility>
 

@@ -1,0 +1,157 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "rules/settings_format.h"
+
+#include <charconv>
+#include <optional>
+#include <vector>
+
+namespace tressette {
+
+namespace {
+
+constexpr std::string_view kFineRiga = "\r\n";
+constexpr std::string_view kSpazi = " \t";
+
+std::string numero(long v) {
+    return " " + std::to_string(v) + " ";
+}
+
+std::vector<std::string_view> righe(std::string_view testo) {
+    std::vector<std::string_view> out;
+    while (!testo.empty()) {
+        const size_t fine = testo.find('\n');
+        std::string_view riga = testo.substr(0, fine);
+        if (!riga.empty() && riga.back() == '\r') riga.remove_suffix(1);
+        out.push_back(riga);
+        if (fine == std::string_view::npos) break;
+        testo.remove_prefix(fine + 1);
+    }
+    return out;
+}
+
+// A whole number with spaces around it, or nothing when the line holds anything else.
+std::optional<long> leggiNumero(std::string_view riga) {
+    const size_t inizio = riga.find_first_not_of(kSpazi);
+    if (inizio == std::string_view::npos) return std::nullopt;
+    riga.remove_prefix(inizio);
+    riga.remove_suffix(riga.size() - (riga.find_last_not_of(kSpazi) + 1));
+    if (!riga.empty() && riga.front() == '+') riga.remove_prefix(1);
+    long v = 0;
+    const auto [fine, errore] = std::from_chars(riga.data(), riga.data() + riga.size(), v);
+    if (errore != std::errc() || fine != riga.data() + riga.size()) return std::nullopt;
+    return v;
+}
+
+// A name loses its leading spaces and ends at the end of its line or at the first comma.
+std::string leggiNome(std::string_view riga) {
+    const size_t inizio = riga.find_first_not_of(' ');
+    if (inizio == std::string_view::npos) return {};
+    riga.remove_prefix(inizio);
+    return std::string(riga.substr(0, riga.find(',')));
+}
+
+class Lettore {
+  public:
+    Lettore(std::string_view testo, const std::string& nomeFile)
+        : righe_(righe(testo)), nomeFile_(nomeFile) {}
+
+    // One of the first nine lines: it must hold a number within a byte.
+    uint8_t byteObbligatorio(int riga, const char* cosa) {
+        const std::optional<long> v =
+            riga <= static_cast<int>(righe_.size()) ? leggiNumero(righe_[riga - 1]) : std::nullopt;
+        if (!v || *v < 0 || *v > 255) {
+            throw ErroreConfigurazione("Il file di configurazione " + nomeFile_ +
+                                           " non è leggibile: riga " + std::to_string(riga) + " (" +
+                                           cosa + ") mancante o non valida",
+                                       riga);
+        }
+        return static_cast<uint8_t>(*v);
+    }
+
+    std::string nomeObbligatorio(int riga) {
+        if (riga > static_cast<int>(righe_.size())) {
+            throw ErroreConfigurazione("Il file di configurazione " + nomeFile_ +
+                                           " non è leggibile: riga " + std::to_string(riga) +
+                                           " (nome del giocatore) mancante",
+                                       riga);
+        }
+        return leggiNome(righe_[riga - 1]);
+    }
+
+    // A later line: nothing when missing or unreadable within [lo, hi].
+    std::optional<long> facoltativo(int riga, long lo, long hi) const {
+        if (riga > static_cast<int>(righe_.size())) return std::nullopt;
+        const std::optional<long> v = leggiNumero(righe_[riga - 1]);
+        if (!v || *v < lo || *v > hi) return std::nullopt;
+        return v;
+    }
+
+  private:
+    std::vector<std::string_view> righe_;
+    std::string nomeFile_;
+};
+
+uint8_t scelta(uint8_t v, uint8_t lo, uint8_t hi, uint8_t predefinito) {
+    return v >= lo && v <= hi ? v : predefinito;
+}
+
+}  // namespace
+
+void impostazioniPredefinite(Stato& s) {
+    s.Velocita = kVelocitaPredefinita;
+    s.Nomi_Giocatori = kNomiPredefiniti;
+    s.Fruscio = kFruscioPredefinito;
+    s.Musica = kMusicaPredefinita;
+    s.Musica_Sequenziale = false;
+    s.Chiamate_Tutti = kChiamatePredefinite;
+    s.Punteggio_Scelto = kPunteggioPredefinito;
+    s.Livello = kLivelloNormale;
+    s.Mazzo = {};
+    s.Cartaro = 0;
+    s.Ripeti_Attivo = kFalso;
+}
+
+std::string testoConfigurazione(const Stato& s) {
+    std::string t;
+    auto riga = [&](const std::string& v) { t += v, t += kFineRiga; };
+    riga(numero(s.Velocita));
+    for (int i = 1; i <= 4; ++i) riga(s.Nomi_Giocatori[i]);
+    riga(numero(s.Fruscio));
+    riga(numero(s.Musica_Sequenziale ? kMusicaSequenziale : s.Musica));
+    riga(numero(s.Chiamate_Tutti));
+    riga(numero(s.Punteggio_Scelto));
+    for (int i = 1; i <= kCarte; ++i) riga(numero(s.Mazzo[i]));
+    riga(numero(s.Cartaro));
+    riga(numero(s.Livello));
+    return t;
+}
+
+void leggiTestoConfigurazione(std::string_view testo, Stato& s, const std::string& nomeFile) {
+    Lettore l(testo, nomeFile);
+    s.Ripeti_Attivo = kFalso;
+    const uint8_t velocita = l.byteObbligatorio(1, "velocità");
+    std::array<std::string, 5> nomi;
+    for (int i = 1; i <= 4; ++i) nomi[i] = l.nomeObbligatorio(1 + i);
+    const uint8_t fruscio = l.byteObbligatorio(6, "fruscio delle carte");
+    const uint8_t musica = l.byteObbligatorio(7, "musica");
+    const uint8_t chiamate = l.byteObbligatorio(8, "chiamate");
+    const uint8_t punteggio = l.byteObbligatorio(9, "punteggio");
+
+    s.Velocita = scelta(velocita, 1, 3, kVelocitaPredefinita);
+    for (int i = 1; i <= 4; ++i) s.Nomi_Giocatori[i] = nomi[i];
+    s.Fruscio = scelta(fruscio, 0, 1, kFruscioPredefinito);
+    s.Musica = musica == kMusicaSequenziale ? kMusicaSequenziale : kMusicaPredefinita;
+    s.Chiamate_Tutti = scelta(chiamate, 1, 2, kChiamatePredefinite);
+    s.Punteggio_Scelto = scelta(punteggio, 0, 1, kPunteggioPredefinito);
+
+    for (int i = 1; i <= kCarte; ++i) {
+        if (auto v = l.facoltativo(kRigaMazzo + i - 1, INT16_MIN, INT16_MAX))
+            s.Mazzo[i] = static_cast<int16_t>(*v);
+    }
+    if (s.Mazzo[1] != 0) s.Ripeti_Attivo = kVero;
+    if (auto v = l.facoltativo(kRigaCartaro, 0, 4)) s.Cartaro = static_cast<uint8_t>(*v);
+    if (auto v = l.facoltativo(kRigaLivello, kLivelloNormale, kLivelloEsperto))
+        s.Livello = static_cast<uint8_t>(*v);
+}
+
+}  // namespace tressette
