@@ -22,7 +22,7 @@ void ripiegoSulSeme(Stato& s, Casuale& caso) {
     s.Seme_Esame = Seme(s.Tavolo[s.Primo_Di_Mano]);
     const uint8_t seme = s.Seme_Esame;
     const bool soloOnori =
-        Cè(s, seme, kValAsso) + Cè(s, seme, kValDue) + Cè(s, seme, kValTre) >= Quante(s, seme);
+        Ce(s, seme, kValAsso) + Ce(s, seme, kValDue) + Ce(s, seme, kValTre) >= Quante(s, seme);
     PostiAmmessi ammessi;
     for (int n = 1; n <= kCartePerMano; ++n) {
         const uint8_t voce = s.Mani[s.Turno][n];

@@ -21,7 +21,7 @@ void scegliInOrdine(Stato& s, uint8_t seme_, const std::array<int, N>& ordine) {
     s.Posto_Scelto = 0;
     if (Quante(s, seme_) == 0) return;
     for (int valore : ordine) {
-        if (Cè(s, seme_, valore) == 1) {
+        if (Ce(s, seme_, valore) == 1) {
             s.Posto_Scelto = Trovo_Carta(s, valore, seme_);
             return;
         }
@@ -55,9 +55,9 @@ constexpr Passata kPassate[] = {
 };
 
 bool ammessa(const Stato& s, uint8_t seme, const Passata& p) {
-    if (p.senzaAsso && Cè(s, seme, kValAsso) == 1) return false;
-    if (p.senzaDue && Cè(s, seme, kValDue) == 1) return false;
-    if (p.senzaTre && Cè(s, seme, kValTre) == 1) return false;
+    if (p.senzaAsso && Ce(s, seme, kValAsso) == 1) return false;
+    if (p.senzaDue && Ce(s, seme, kValDue) == 1) return false;
+    if (p.senzaTre && Ce(s, seme, kValTre) == 1) return false;
     return true;
 }
 
@@ -91,7 +91,7 @@ void Scelgo_una_minore(Stato& s, Casuale& caso) {
         for (uint8_t seme = 1; seme <= kSemi; ++seme) {
             if (!ammessa(s, seme, passata)) continue;
             for (int valore : passata.valori) {
-                if (Cè(s, seme, valore) == 1) {
+                if (Ce(s, seme, valore) == 1) {
                     s.Posto_Scelto = Trovo_Carta(s, valore, seme);
                     s.Carta_Scelta = s.Mani[s.Turno][s.Posto_Scelto];
                     return;

@@ -28,7 +28,7 @@ void bassa(Stato& s) {
     const uint8_t compagno = s.Compagno[s.Turno];
     const bool assoInTavola =
         ValCarta(s.Tavolo[s.Primo_Di_Mano]) == kValAsso || ValCarta(s.Tavolo[compagno]) == kValAsso;
-    if (assoInTavola && (Cè(s, seme, kValDue) == 1 || Cè(s, seme, kValTre) == 1)) {
+    if (assoInTavola && (Ce(s, seme, kValDue) == 1 || Ce(s, seme, kValTre) == 1)) {
         Scelgo_la_Maggiore(s, seme);
         return;
     }

@@ -11,7 +11,7 @@ uint8_t Quante(const Stato& s, uint8_t seme_) {
     return n;
 }
 
-uint8_t Cè(const Stato& s, uint8_t seme_, int Valore) {
+uint8_t Ce(const Stato& s, uint8_t seme_, int Valore) {
     if (!semeValido(seme_)) return 0;
     return s.Memoria[s.Turno][seme_][Valore] == kSegnoTenuta ? 1 : 0;
 }

@@ -32,8 +32,9 @@ constexpr bool inMano(uint8_t voce) {
 // How many cards of the suit the seat holds: the "*" marks of its Memoria row.
 uint8_t Quante(const Stato& s, uint8_t seme_);
 
-// 1 when the seat holds the value 1..10 of the suit, else 0 (a count callers add up).
-uint8_t Cè(const Stato& s, uint8_t seme_, int Valore);
+// 1 when the seat holds the value 1..10 of the suit, else 0 (a count callers add up). The
+// game writes this query "Cè" (there is); the identifier keeps to ASCII.
+uint8_t Ce(const Stato& s, uint8_t seme_, int Valore);
 
 // The slot 1..10 that holds the card of that value and suit unplayed, 0 when none does.
 uint8_t Trovo_Carta(const Stato& s, int carta_, uint8_t seme_);

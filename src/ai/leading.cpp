@@ -18,7 +18,7 @@ bool uscita(const Stato& s, int valore, int seme) {
 }
 
 bool tiene(const Stato& s, int seme, int valore) {
-    return Cè(s, seme, valore) == 1;
+    return Ce(s, seme, valore) == 1;
 }
 
 // The seat was dealt the Asso of the suit.
@@ -114,7 +114,7 @@ constexpr Blocco kBlocchi[] = {{3, &treOnori}, {2, &dueOnori}, {1, &unOnore}};
 std::array<int16_t, 5> contoOnori(const Stato& s) {
     std::array<int16_t, 5> Carte_Alte{};
     for (uint8_t seme = 1; seme <= kSemi; ++seme)
-        Carte_Alte[seme] = Cè(s, seme, kValAsso) + Cè(s, seme, kValDue) + Cè(s, seme, kValTre);
+        Carte_Alte[seme] = Ce(s, seme, kValAsso) + Ce(s, seme, kValDue) + Ce(s, seme, kValTre);
     return Carte_Alte;
 }
 

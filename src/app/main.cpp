@@ -9,10 +9,10 @@
 #include <optional>
 #include <string_view>
 
+#include "form/window_form.h"
 #include "game/gioco.h"
 #include "platform/qt/qt_platform.h"
 #include "platform/qt/text_measures.h"
-#include "platform/window_model.h"
 #include "version.h"
 
 namespace {
@@ -75,8 +75,8 @@ int main(int argc, char** argv) {
     QApplication::setApplicationVersion(tressette::kVersioneProgramma);
 
     tressette::TextMeasures misure;
-    tressette::Finestra finestra(misure);
-    tressette::PiattaformaQt piattaforma(finestra);
+    tressette::FinestraDelGioco finestra(misure);
+    tressette::PiattaformaQt piattaforma(finestra.finestra());
     tressette::Gioco gioco(finestra, piattaforma);
     try {
         gioco.Form_Load();

@@ -17,7 +17,7 @@ const char* const kSuggerimentoMazzo =
 }  // namespace
 
 void Gioco::Scelta_Cartaro() {
-    Menu& m = f.menu();
+    MenuDelGioco& m = f.menu();
     enum class Esito { Carta, Ripetizione, DaCapo };
     for (;;) {  // start of a draw
         f.superficie().sfondo(kVerdeTavolo);

@@ -2,6 +2,8 @@
 // The game's pump: every queued event reaches its handler from here, on the game's own stack.
 #include "game/gioco.h"
 
+#include <optional>
+
 namespace tressette {
 
 namespace {
@@ -10,7 +12,8 @@ Casuale::FonteSeme semiDalTempo(Piattaforma& p) {
 }
 }  // namespace
 
-Gioco::Gioco(Finestra& finestra, Piattaforma& piattaforma, std::optional<Casuale::FonteSeme> semi)
+Gioco::Gioco(FinestraDelGioco& finestra, Piattaforma& piattaforma,
+             std::optional<Casuale::FonteSeme> semi)
     : f(finestra), p(piattaforma), casuale(semi ? std::move(*semi) : semiDalTempo(piattaforma)) {}
 
 Osservatore& Gioco::oss() {
@@ -45,6 +48,11 @@ int Gioco::MsgBox(const std::string& testo, const std::string& titolo) {
 
 void Gioco::gestisci(const Evento& e) {
     using T = Evento::Tipo;
+    // The control an event names, when it names one.
+    const auto controllo = [&]() -> std::optional<Rif> {
+        if (e.controllo < 0) return std::nullopt;
+        return FinestraDelGioco::rif(e.controllo);
+    };
     switch (e.tipo) {
         case T::Timer:
             switch (e.timer) {
@@ -60,35 +68,38 @@ void Gioco::gestisci(const Evento& e) {
                 case IdTimer::NScarta:
                     NScarta_Timer();
                     break;
+                default:
+                    break;
             }
             break;
-        case T::MouseGiuCarta:
-            carta_MouseDown(e.indice, e.bottone);
+        case T::MouseGiu:
+            if (const auto r = controllo()) {
+                if (r->ctl == Ctl::carta) carta_MouseDown(r->indice, e.bottone);
+            } else {
+                Form_MouseDown();  // a press on the bare table
+            }
             break;
-        case T::MouseSuCarta:
-            carta_MouseUp(e.indice, e.bottone);
+        case T::MouseSu:
+            if (const auto r = controllo(); r && r->ctl == Ctl::carta)
+                carta_MouseUp(r->indice, e.bottone);
             break;
-        case T::ClickMazzo:
-            dorsov_Click();
+        case T::Click:
+            if (const auto r = controllo()) {
+                if (r->ctl == Ctl::dorsov) dorsov_Click();
+                if (r->ctl == Ctl::Text2) text2_Click();
+                if (r->ctl == Ctl::Text4) Text4_Click();
+                if (r->ctl == Ctl::CMDNames) CMDNames_Click();
+            }
             break;
-        case T::MouseGiuTavolo:
-            Form_MouseDown();
-            break;
-        case T::ClickPannello:
-            if (e.ctl == Ctl::Text2) text2_Click();
-            if (e.ctl == Ctl::Text4) Text4_Click();
-            break;
-        case T::ClickLista:
-            List1_Click(e.indice);
+        case T::SceltaLista:
+            if (const auto r = controllo(); r && r->ctl == Ctl::List1) List1_Click(e.indice);
             break;
         case T::TestoCambiato:
-            TxtPlayer_Change(e.indice, e.testo);
-            break;
-        case T::ClickBottone:
-            CMDNames_Click();
+            if (const auto r = controllo(); r && r->ctl == Ctl::TxtPlayer)
+                TxtPlayer_Change(r->indice, e.testo);
             break;
         case T::MenuAperto:
-            if (e.voce == Voce::menu_music) menu_music_Click();
+            if (MenuDelGioco::daId(e.voce) == Voce::menu_music) menu_music_Click();
             break;
         case T::MessaggioChiuso:
             risposteMessaggi_[e.id] = e.indice;
@@ -101,8 +112,8 @@ void Gioco::gestisci(const Evento& e) {
             break;
         case T::Menu:
             // A disabled item cannot be chosen; a click that raced with its disabling is dropped.
-            if (!f.menu().raggiungibile(e.voce, e.indice)) break;
-            switch (e.voce) {
+            if (!f.menu().raggiungibile(MenuDelGioco::daId(e.voce), e.indice)) break;
+            switch (MenuDelGioco::daId(e.voce)) {
                 case Voce::menu_replay:
                     menu_replay_Click();
                     break;
@@ -115,8 +126,8 @@ void Gioco::gestisci(const Evento& e) {
                 case Voce::menu_rules:
                     menu_rules_Click();
                     break;
-                case Voce::velocità_gioco:
-                    velocità_gioco_Click(e.indice);
+                case Voce::velocita_gioco:
+                    velocita_gioco_Click(e.indice);
                     break;
                 case Voce::personalize_players:
                     personalize_players_Click();

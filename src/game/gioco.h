@@ -14,9 +14,10 @@
 #include <string>
 
 #include "ai/levels.h"
+#include "events/timer_ids.h"
 #include "form/view_state.h"
+#include "form/window_form.h"
 #include "platform/platform.h"
-#include "platform/window_model.h"
 #include "rules/game_state.h"
 #include "rules/observer.h"
 #include "rules/random.h"
@@ -32,12 +33,12 @@ struct FineProgramma {
 class Gioco {
   public:
     // Without a seed source the generator is seeded from the time of day.
-    Gioco(Finestra& finestra, Piattaforma& piattaforma,
+    Gioco(FinestraDelGioco& finestra, Piattaforma& piattaforma,
           std::optional<Casuale::FonteSeme> semi = std::nullopt);
 
     Stato s;
     Vista v;  // the table's geometry and the animation state
-    Finestra& f;
+    FinestraDelGioco& f;
     Piattaforma& p;
     Casuale casuale;
     Livelli livelli;  // the computer seats' levels
@@ -113,7 +114,7 @@ class Gioco {
     // --- Settings and options (settings/) ---
     void Set_Read();
     void Set_Write();
-    void velocità_gioco_Click(int Index);
+    void velocita_gioco_Click(int Index);  // velocità_gioco_Click in the game
     void menu_call_yes_Click(int Index);
     void menu_punti_Click(int Index);
     void menu_card_rustle_Click(int Index);

@@ -9,7 +9,7 @@
 namespace tressette {
 
 void Gioco::Main() {
-    Menu& m = f.menu();
+    MenuDelGioco& m = f.menu();
     m.enabled(Voce::personalize_players, 0, false);
     s.Smazzata = 1;
     m.enabled(Voce::continue_, 0, false);

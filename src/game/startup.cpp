@@ -41,7 +41,7 @@ void Gioco::Form_Load() {
     fileConfigurazione = trovoFileConfigurazione(p.cartellaProgramma(), p.cartellaConfigurazione());
     Set_Read();
     s.Ritardo_Base = static_cast<float>(s.Velocita * tempi::kRitardoPerVelocita);
-    f.menu().checked(Voce::velocità_gioco, s.Velocita, true);
+    f.menu().checked(Voce::velocita_gioco, s.Velocita, true);
     f.menu().checked(Voce::menu_call_yes, s.Chiamate_Tutti, true);
     f.menu().checked(Voce::menu_punti, s.Punteggio_Scelto, true);
     f.menu().checked(Voce::livello, s.Livello, true);

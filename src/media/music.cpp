@@ -28,7 +28,7 @@ void Gioco::costruiscoMenuMusica() {
     std::sort(file.begin(), file.end());
     if (file.size() > kBraniMassimi) file.resize(kBraniMassimi);
 
-    Menu& m = f.menu();
+    MenuDelGioco& m = f.menu();
     const int genitore = m.posizione(Voce::menu_music);
     brani.assign(1, {});
     for (size_t k = 1; k <= file.size(); ++k) {
@@ -56,7 +56,7 @@ void Gioco::costruiscoMenuMusica() {
 
 void Gioco::canzoni_Click(int Index) {
     if (Index < 1 || Index >= static_cast<int>(brani.size())) return;
-    Menu& m = f.menu();
+    MenuDelGioco& m = f.menu();
     for (size_t k = 1; k < brani.size(); ++k) m.checked(Voce::canzoni, static_cast<int>(k), false);
     m.checked(Voce::canzoni, Index, true);
     m.checked(Voce::nomusic, 0, false);
@@ -70,7 +70,7 @@ void Gioco::canzoni_Click(int Index) {
 }
 
 void Gioco::nomusic_Click(int /*Index*/) {
-    Menu& m = f.menu();
+    MenuDelGioco& m = f.menu();
     for (size_t k = 1; k < brani.size(); ++k) m.checked(Voce::canzoni, static_cast<int>(k), false);
     m.checked(Voce::nomusic, 0, true);
     m.checked(Voce::all, 0, false);
@@ -81,7 +81,7 @@ void Gioco::nomusic_Click(int /*Index*/) {
 }
 
 void Gioco::all_Click(int /*Index*/) {
-    Menu& m = f.menu();
+    MenuDelGioco& m = f.menu();
     for (size_t k = 1; k < brani.size(); ++k) m.checked(Voce::canzoni, static_cast<int>(k), false);
     m.checked(Voce::nomusic, 0, false);
     m.checked(Voce::all, 0, true);
@@ -95,7 +95,7 @@ void Gioco::all_Click(int /*Index*/) {
 void Gioco::MMC1_Done(int NotifyCode) {
     const int n = static_cast<int>(brani.size()) - 1;
     if (NotifyCode != kFinito || !f.menu().checked(Voce::all) || n < 1) return;
-    Menu& m = f.menu();
+    MenuDelGioco& m = f.menu();
     // A piece that cannot be opened is passed over, so that the sequence goes on.
     for (int tentativo = 0; tentativo < n; ++tentativo) {
         if (s.Musica >= n) s.Musica = 0;

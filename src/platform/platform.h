@@ -9,31 +9,24 @@
 #include <optional>
 #include <string>
 
-#include "platform/window_model.h"
+#include "view/window_model.h"
 
 namespace tressette {
 
-// The game's timers.
-enum class IdTimer : uint8_t {
-    Timer1,   // pacing delay
-    Timer3,   // clock
-    EOcarta,  // horizontal card motion of the calls
-    NScarta,  // vertical card motion of the calls
-};
-constexpr int kTimer = 4;
+// The program's timers are numbered 0 .. kTimer - 1.
+constexpr int kTimer = 8;
 
-// An event queued for the game's pump. Toolkit callbacks only queue these; the game runs them.
+// An event queued for the program's pump. Toolkit callbacks only queue these; the program runs
+// them. Controls are named by their position in the window model, menu items by their number.
 struct Evento {
     enum class Tipo : uint8_t {
-        Timer,            // id: IdTimer
-        MouseGiuCarta,    // indice: card code, bottone: 1 left, 2 right
-        MouseSuCarta,     // indice, bottone
-        ClickMazzo,       // the deck picture dorsov was clicked
-        MouseGiuTavolo,   // a press on the bare table
-        ClickPannello,    // ctl: Text2 or Text4
-        ClickLista,       // indice: the item of List1
-        TestoCambiato,    // indice: TxtPlayer index, testo: the new text
-        ClickBottone,     // CMDNames
+        Timer,            // timer: the timer's number
+        MouseGiu,         // controllo: the picture pressed, -1 the bare table; bottone: 1 left,
+                          // 2 right
+        MouseSu,          // controllo, bottone: the release of a picture's press
+        Click,            // controllo: a whole left click on a picture, a panel or a button
+        SceltaLista,      // controllo: the list, indice: the item chosen
+        TestoCambiato,    // controllo: the text box, testo: the new text
         Menu,             // voce, indice: the item chosen
         MenuAperto,       // voce: a menu of the bar was opened
         MessaggioChiuso,  // id: the box, indice: the answer (OK is 1)
@@ -41,11 +34,11 @@ struct Evento {
         Chiusura,         // the window is being closed
     };
     Tipo tipo = Tipo::Timer;
+    int controllo = -1;
     int indice = 0;
     int bottone = 0;
-    IdTimer timer = IdTimer::Timer1;
-    Ctl ctl = Ctl::carta;
-    Voce voce = Voce::menu_game;
+    int timer = 0;
+    int voce = 0;
     std::string testo;
     int id = 0;  // MessaggioChiuso: the box that closed, as given to apriMessaggio
 };
@@ -86,8 +79,10 @@ class Piattaforma {
     virtual double adessoMs() const = 0;
     virtual long msDallaMezzanotte() const = 0;
 
-    // A periodic timer: while active, a Timer event is queued every interval.
-    virtual void timer(IdTimer id, double intervalloMs, bool attivo) = 0;
+    // A periodic timer (0 .. kTimer - 1): while active, a Timer event is queued every interval.
+    // A background timer (a clock) ticks for ever: on virtual time its ticks alone never end a
+    // wait that only the person could end.
+    virtual void timer(int id, double intervalloMs, bool attivo, bool diSfondo = false) = 0;
 
     // Opens a modal message box with an OK button; closing it queues MessaggioChiuso carrying
     // the box's id, so that every box has an answer of its own.

@@ -86,7 +86,7 @@ void Gioco::risultato() {
     s.Continua_Richiesto = kFalso;
     s.Nuova_Richiesta = kFalso;
 
-    Menu& m = f.menu();
+    MenuDelGioco& m = f.menu();
     const int meta = s.Mete[s.Punteggio_Scelto];
     const bool finita = s.Totali[1] != s.Totali[2] && (s.Totali[1] >= meta || s.Totali[2] >= meta);
     if (!finita) {

@@ -47,15 +47,15 @@ void Gioco::Set_Write() {
 }
 
 namespace {
-void spostoSpunta(Menu& m, Voce voce, int da, int a, int scelta) {
+void spostoSpunta(MenuDelGioco& m, Voce voce, int da, int a, int scelta) {
     for (int i = da; i <= a; ++i) m.checked(voce, i, false);
     m.checked(voce, scelta, true);
 }
 }  // namespace
 
-void Gioco::velocità_gioco_Click(int Index) {
+void Gioco::velocita_gioco_Click(int Index) {
     if (Index < 1 || Index > 3) return;
-    spostoSpunta(f.menu(), Voce::velocità_gioco, 1, 3, Index);
+    spostoSpunta(f.menu(), Voce::velocita_gioco, 1, 3, Index);
     s.Ritardo_Base = static_cast<float>(Index * tempi::kRitardoPerVelocita);
     s.Velocita = static_cast<uint8_t>(Index);
     Set_Write();

@@ -35,9 +35,9 @@ Posizione postoSulTavolo(const Vista& v, int posto) {
 void dipingoDorso(const Vista& v, Superficie& superficie, int posto, int slot) {
     const Posizione q = postoInMano(v, posto, slot);
     if (posto == 3) {
-        superficie.dipingi({Figura::DorsoVerticale}, q.x, q.y, v.Larg_Carta, v.Alt_Carta);
+        superficie.dipingi(kDorsoVerticale, q.x, q.y, v.Larg_Carta, v.Alt_Carta);
     } else {
-        superficie.dipingi({Figura::DorsoOrizzontale}, q.x, q.y, v.Alt_Carta, v.Larg_Carta);
+        superficie.dipingi(kDorsoOrizzontale, q.x, q.y, v.Alt_Carta, v.Larg_Carta);
     }
 }
 

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "form/view_state.h"
-#include "platform/window_model.h"
+#include "form/window_form.h"
 #include "rules/game_state.h"
 
 namespace tressette {

@@ -33,18 +33,18 @@ TEST(Quante, SemeFuoriDalleQuattroNonHaCarte) {
     p.mano(2, {den(4), spa(10)}).turno(2, 2);
     EXPECT_EQ(Quante(p.s, 0), 0);
     EXPECT_EQ(Quante(p.s, 5), 0);
-    EXPECT_EQ(Cè(p.s, 5, 10), 0);
-    EXPECT_EQ(Cè(p.s, 0, 10), 0);
+    EXPECT_EQ(Ce(p.s, 5, 10), 0);
+    EXPECT_EQ(Ce(p.s, 0, 10), 0);
     EXPECT_EQ(Trovo_Carta(p.s, 10, 5), 0);
 }
 
-TEST(Cè, RiportaUnoOZero) {
+TEST(Ce, RiportaUnoOZero) {
     Posizione p;
     p.mano(4, {spa(10), spa(1)}).turno(4, 1);
-    EXPECT_EQ(Cè(p.s, 4, 10), 1);
-    EXPECT_EQ(Cè(p.s, 4, 1), 1);
-    EXPECT_EQ(Cè(p.s, 4, 9), 0);
-    EXPECT_EQ(Cè(p.s, 4, 1) + Cè(p.s, 4, 2) + Cè(p.s, 4, 10), 2);  // callers add them up
+    EXPECT_EQ(Ce(p.s, 4, 10), 1);
+    EXPECT_EQ(Ce(p.s, 4, 1), 1);
+    EXPECT_EQ(Ce(p.s, 4, 9), 0);
+    EXPECT_EQ(Ce(p.s, 4, 1) + Ce(p.s, 4, 2) + Ce(p.s, 4, 10), 2);  // callers add them up
 }
 
 TEST(Trovo_Carta, CercaSoloLeCarteNonGiocate) {

@@ -57,7 +57,7 @@ TEST(Daicarte, DalPostoDopoIlCartaro) {
 
 TEST(Daicarte, VentaglioDorsiEMemoria) {
     Distribuzione d({4, 5, 10, 6});
-    const Finestra& f = d.partita.f;
+    const FinestraDelGioco& f = d.partita.f;
     const Stato& s = d.stato;
     // The person's sorted fan: slot 1 at x = 400 - 2.8 x 64, each slot half a card further.
     for (int i = 1; i <= 10; ++i) {
@@ -74,7 +74,8 @@ TEST(Daicarte, VentaglioDorsiEMemoria) {
     // Each later slot lies over the one before.
     const auto& ordine = f.ordine();
     auto pos = [&](int c) {
-        return std::find(ordine.begin(), ordine.end(), Finestra::slot(carta(c))) - ordine.begin();
+        return std::find(ordine.begin(), ordine.end(), FinestraDelGioco::slot(carta(c))) -
+               ordine.begin();
     };
     for (int i = 2; i <= 10; ++i) EXPECT_GT(pos(s.Mani[1][i]), pos(s.Mani[1][i - 1]));
     // The computer cards stay off the table.
@@ -84,9 +85,9 @@ TEST(Daicarte, VentaglioDorsiEMemoria) {
     int alto = 0, destra = 0, sinistra = 0;
     for (const Disegno& x : f.superficie().elenco()) {
         if (x.tipo != Disegno::Tipo::Immagine) continue;
-        if (x.immagine.figura == Figura::DorsoVerticale && x.y1 == 25) ++alto;
-        if (x.immagine.figura == Figura::DorsoOrizzontale && std::abs(x.x1 - 693) < 1e-3) ++destra;
-        if (x.immagine.figura == Figura::DorsoOrizzontale && x.x1 == 5) ++sinistra;
+        if (x.immagine == kDorsoVerticale && x.y1 == 25) ++alto;
+        if (x.immagine == kDorsoOrizzontale && std::abs(x.x1 - 693) < 1e-3) ++destra;
+        if (x.immagine == kDorsoOrizzontale && x.x1 == 5) ++sinistra;
     }
     EXPECT_EQ(alto, 10);
     EXPECT_EQ(destra, 10);

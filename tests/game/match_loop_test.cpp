@@ -217,7 +217,7 @@ TEST(Main, UnaPartitaInteraFinoAGameOver) {
     partita.p.persona([&] {
         if (a >= 0 && PersonaAutomatica::fraLeSmazzate(partita.g.s)) {
             // After GAME OVER only "Nuova partita" may be chosen.
-            const Menu& m = partita.f.menu();
+            const MenuDelGioco& m = partita.f.menu();
             EXPECT_FALSE(m.enabled(Voce::continue_));
             EXPECT_FALSE(m.enabled(Voce::menu_replay));
             EXPECT_TRUE(m.enabled(Voce::menu_NewGame));

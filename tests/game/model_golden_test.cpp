@@ -11,8 +11,8 @@
 #include <map>
 
 #include "help/texts.h"
-#include "platform/model_text.h"
 #include "support/scenario.h"
+#include "view/model_text.h"
 
 namespace tressette::prova {
 namespace {
@@ -37,7 +37,7 @@ std::map<std::string, std::string> momentiDiUnaSmazzata() {
     persona.comeIlComputer(true);  // seat 1 plays the computer's cards and calls
     std::map<std::string, std::string> momenti;
     auto fissa = [&](const std::string& nome) {
-        if (!momenti.count(nome)) momenti[nome] = senzaVersione(testoModello(partita.f));
+        if (!momenti.count(nome)) momenti[nome] = senzaVersione(testoModello(partita.f.finestra()));
     };
     Spia spia;
     spia.distribuita = [&](const Stato&) { fissa("distribuzione"); };

@@ -16,9 +16,9 @@ TEST(Avvio, SegniDeiMenuDalleImpostazioni) {
     o.fruscio = 0;
     PartitaHeadless partita(impostazioni(o));
     partita.g.Form_Load();
-    const Menu& m = partita.f.menu();
-    EXPECT_TRUE(m.checked(Voce::velocità_gioco, 3));
-    EXPECT_FALSE(m.checked(Voce::velocità_gioco, 2));
+    const MenuDelGioco& m = partita.f.menu();
+    EXPECT_TRUE(m.checked(Voce::velocita_gioco, 3));
+    EXPECT_FALSE(m.checked(Voce::velocita_gioco, 2));
     EXPECT_TRUE(m.checked(Voce::menu_call_yes, 2));
     EXPECT_TRUE(m.checked(Voce::menu_punti, 1));
     EXPECT_TRUE(m.checked(Voce::menu_card_rustle, 0));

@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+#include "form/window_form.h"
+#include "platform/qt/text_measures.h"
 #include "rules/card.h"
 
 namespace tressette {
@@ -27,8 +29,19 @@ constexpr QSize kTitleSmall(217, 93);
 constexpr int kChannelStep = 48;
 constexpr double kMinDifferentShare = 0.015;
 
+// The game's catalogue of pictures.
+const Finestra& catalogo() {
+    static TextMeasures misure;
+    static FinestraDelGioco finestra(misure);
+    return finestra.finestra();
+}
+
+QString arte(const Immagine& img) {
+    return QString::fromStdString(catalogo().figura(img).risorsa);
+}
+
 QImage image(CardArt& art, const Immagine& img, QSize size) {
-    return art.pixmap(img, size, 1).toImage().convertToFormat(QImage::Format_ARGB32);
+    return art.pixmap(arte(img), size, 1).toImage().convertToFormat(QImage::Format_ARGB32);
 }
 
 // Share of the pixels in [0, width) x [0, height) that differ markedly, seen over white.
@@ -60,19 +73,10 @@ struct Picture {
 };
 
 std::string name(const Picture& p) {
-    switch (p.img.figura) {
-        case Figura::Carta:
-            return "Carta" + std::to_string(p.img.carta);
-        case Figura::DorsoVerticale:
-            return "DorsoVerticale";
-        case Figura::DorsoOrizzontale:
-            return "DorsoOrizzontale";
-        case Figura::Titolo:
-            return "Titolo";
-        case Figura::Nessuna:
-            break;
-    }
-    return "Nessuna";
+    if (p.img == kDorsoVerticale) return "DorsoVerticale";
+    if (p.img == kDorsoOrizzontale) return "DorsoOrizzontale";
+    if (p.img == kTitolo) return "Titolo";
+    return "Carta" + std::to_string(p.img.id);
 }
 
 std::string pictureName(const testing::TestParamInfo<Picture>& info) {
@@ -86,9 +90,9 @@ void PrintTo(const Picture& p, std::ostream* os) {
 std::vector<Picture> allPictures() {
     std::vector<Picture> v;
     for (int c = 1; c <= kCarte; ++c) v.push_back({immagineCarta(c), kCard, kCardLarge, 0.97});
-    v.push_back({{Figura::DorsoVerticale, 0}, kBackUpright, kBackUpright * 2, 0.97});
-    v.push_back({{Figura::DorsoOrizzontale, 0}, kBackSideways, kBackSideways * 2, 0.97});
-    v.push_back({{Figura::Titolo, 0}, kTitleSmall, kTitle, 0.999});
+    v.push_back({kDorsoVerticale, kBackUpright, kBackUpright * 2, 0.97});
+    v.push_back({kDorsoOrizzontale, kBackSideways, kBackSideways * 2, 0.97});
+    v.push_back({kTitolo, kTitleSmall, kTitle, 0.999});
     return v;
 }
 
@@ -98,7 +102,7 @@ class EveryPicture : public testing::TestWithParam<Picture> {};
 TEST_P(EveryPicture, RendersFilledAtTwoSizes) {
     CardArt art;
     const Picture& pic = GetParam();
-    ASSERT_FALSE(CardArt::risorsa(pic.img).isEmpty());
+    ASSERT_FALSE(arte(pic.img).isEmpty());
     for (QSize size : {pic.small, pic.large}) {
         SCOPED_TRACE(size.height());
         const QImage im = image(art, pic.img, size);
@@ -137,27 +141,28 @@ TEST(CardArt, FacesAndTheirLeftHalvesArePairwiseDifferent) {
     }
 }
 
-TEST(CardArt, NoPictureForNoneOrAnInvalidCode) {
+TEST(CardArt, NoPictureForNoneOrAnUnknownOne) {
     CardArt art;
-    for (Immagine img : {Immagine{}, immagineCarta(0), immagineCarta(kCarte + 1)}) {
-        EXPECT_TRUE(CardArt::risorsa(img).isEmpty());
-        EXPECT_TRUE(art.pixmap(img, kCard, 1).isNull());
+    for (Immagine img : {Immagine{}, immagineCarta(0), Immagine{999}}) {
+        EXPECT_TRUE(arte(img).isEmpty());
+        EXPECT_TRUE(art.pixmap(arte(img), kCard, 1).isNull());
     }
-    EXPECT_TRUE(art.pixmap(immagineCarta(1), QSize(0, 0), 1).isNull());
+    EXPECT_TRUE(art.pixmap(QStringLiteral("cards/nessuna.svg"), kCard, 1).isNull());
+    EXPECT_TRUE(art.pixmap(arte(immagineCarta(1)), QSize(0, 0), 1).isNull());
 }
 
 TEST(CardArt, HonoursTheDevicePixelRatioAndReusesRenderedPixmaps) {
     CardArt art;
-    const QPixmap a = art.pixmap(immagineCarta(7), kCard, 2);
+    const QPixmap a = art.pixmap(arte(immagineCarta(7)), kCard, 2);
     EXPECT_EQ(a.size(), kCardLarge);
     EXPECT_EQ(a.deviceIndependentSize(), QSizeF(kCard));
-    EXPECT_EQ(art.pixmap(immagineCarta(7), kCard, 2).cacheKey(), a.cacheKey());
-    EXPECT_NE(art.pixmap(immagineCarta(7), kCard, 1).cacheKey(), a.cacheKey());
+    EXPECT_EQ(art.pixmap(arte(immagineCarta(7)), kCard, 2).cacheKey(), a.cacheKey());
+    EXPECT_NE(art.pixmap(arte(immagineCarta(7)), kCard, 1).cacheKey(), a.cacheKey());
 }
 
 TEST(CardArt, IconHasPixmapsFromSmallToLarge) {
     CardArt art;
-    const QIcon icon = art.icona();
+    const QIcon icon = art.icona(QString::fromStdString(catalogo().icona));
     ASSERT_FALSE(icon.isNull());
     for (int side : {16, 32, 256}) {
         const QImage im = icon.pixmap(side, side).toImage();

@@ -21,7 +21,7 @@ namespace {
 
 class ControlWidgetsTest : public QtPlatformTest {
   protected:
-    QWidget* widget(Rif r) { return p->tavolo().controlli().widget(r); }
+    QWidget* widget(Rif r) { return p->tavolo().controlli().widget(FinestraDelGioco::slot(r)); }
 
     // Shows the model's state without letting the game take any queued event.
     void mostra() {
@@ -99,7 +99,7 @@ TEST_F(ControlWidgetsTest, TypingIsQueuedAndNotUndoneByOlderText) {
     Evento e;
     ASSERT_TRUE(p->coda().pop(e));
     EXPECT_EQ(e.tipo, Evento::Tipo::TestoCambiato);
-    EXPECT_EQ(e.indice, 1);
+    EXPECT_EQ(e.controllo, FinestraDelGioco::slot(nome));
     EXPECT_EQ(e.testo, "AnnaX");
     f.testo(nome, e.testo);
     mostra();
@@ -161,11 +161,13 @@ TEST_F(ControlWidgetsTest, ClicksOnPanelListAndButtonAreEvents) {
 
     const auto v = presi();
     ASSERT_EQ(v.size(), 3u);
-    EXPECT_EQ(v[0].tipo, Evento::Tipo::ClickPannello);
-    EXPECT_EQ(v[0].ctl, Ctl::Text2);
-    EXPECT_EQ(v[1].tipo, Evento::Tipo::ClickLista);
+    EXPECT_EQ(v[0].tipo, Evento::Tipo::Click);
+    EXPECT_EQ(v[0].controllo, FinestraDelGioco::slot({Ctl::Text2}));
+    EXPECT_EQ(v[1].tipo, Evento::Tipo::SceltaLista);
+    EXPECT_EQ(v[1].controllo, FinestraDelGioco::slot({Ctl::List1}));
     EXPECT_EQ(v[1].indice, 2);
-    EXPECT_EQ(v[2].tipo, Evento::Tipo::ClickBottone);
+    EXPECT_EQ(v[2].tipo, Evento::Tipo::Click);
+    EXPECT_EQ(v[2].controllo, FinestraDelGioco::slot({Ctl::CMDNames}));
 }
 
 }  // namespace

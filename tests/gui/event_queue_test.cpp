@@ -24,22 +24,22 @@ std::vector<Evento> svuota(EventQueue& q) {
 
 TEST(EventQueue, KeepsOrderAndHoldsOneTickPerTimer) {
     EventQueue q;
-    q.pushTick(IdTimer::Timer1);
-    q.push(evento(Evento::Tipo::MouseGiuCarta, 27));
-    q.pushTick(IdTimer::Timer1);  // the first tick still waits: dropped
-    q.pushTick(IdTimer::Timer3);
-    q.push(evento(Evento::Tipo::MouseSuCarta, 27));
+    q.pushTick(0);
+    q.push(evento(Evento::Tipo::MouseGiu, 27));
+    q.pushTick(0);  // the first tick still waits: dropped
+    q.pushTick(1);
+    q.push(evento(Evento::Tipo::MouseSu, 27));
     const auto v = svuota(q);
     ASSERT_EQ(v.size(), 4u);
     EXPECT_EQ(v[0].tipo, Evento::Tipo::Timer);
-    EXPECT_EQ(v[0].timer, IdTimer::Timer1);
-    EXPECT_EQ(v[1].tipo, Evento::Tipo::MouseGiuCarta);
-    EXPECT_EQ(v[2].timer, IdTimer::Timer3);
-    EXPECT_EQ(v[3].tipo, Evento::Tipo::MouseSuCarta);
+    EXPECT_EQ(v[0].timer, 0);
+    EXPECT_EQ(v[1].tipo, Evento::Tipo::MouseGiu);
+    EXPECT_EQ(v[2].timer, 1);
+    EXPECT_EQ(v[3].tipo, Evento::Tipo::MouseSu);
 
     // Once taken, the timer's next tick is queued again, behind what came before it.
-    q.push(evento(Evento::Tipo::ClickMazzo));
-    q.pushTick(IdTimer::Timer1);
+    q.push(evento(Evento::Tipo::Click));
+    q.pushTick(0);
     const auto w = svuota(q);
     ASSERT_EQ(w.size(), 2u);
     EXPECT_EQ(w[1].tipo, Evento::Tipo::Timer);
@@ -47,16 +47,16 @@ TEST(EventQueue, KeepsOrderAndHoldsOneTickPerTimer) {
 
 TEST(EventQueue, DroppingATimersTicksLeavesTheRest) {
     EventQueue q;
-    q.pushTick(IdTimer::EOcarta);
-    q.pushTick(IdTimer::NScarta);
-    q.push(evento(Evento::Tipo::ClickLista, 2));
-    q.dropTicks(IdTimer::EOcarta);
+    q.pushTick(2);
+    q.pushTick(3);
+    q.push(evento(Evento::Tipo::SceltaLista, 2));
+    q.dropTicks(2);
     const auto v = svuota(q);
     ASSERT_EQ(v.size(), 2u);
-    EXPECT_EQ(v[0].timer, IdTimer::NScarta);
-    EXPECT_EQ(v[1].tipo, Evento::Tipo::ClickLista);
+    EXPECT_EQ(v[0].timer, 3);
+    EXPECT_EQ(v[1].tipo, Evento::Tipo::SceltaLista);
     // The dropped timer may tick again.
-    q.pushTick(IdTimer::EOcarta);
+    q.pushTick(2);
     EXPECT_EQ(q.size(), 1u);
 }
 

@@ -44,49 +44,49 @@ TEST_F(MenuBarTest, CaptionsAndShapeFollowTheModel) {
     ASSERT_NE(opzioni, nullptr);
     EXPECT_TRUE(opzioni->actions().contains(azione(Voce::game_rate)));
     EXPECT_TRUE(
-        azione(Voce::game_rate)->menu()->actions().contains(azione(Voce::velocità_gioco, 3)));
+        azione(Voce::game_rate)->menu()->actions().contains(azione(Voce::velocita_gioco, 3)));
 }
 
 TEST_F(MenuBarTest, MarksAndEnabledStatesAreTheModels) {
-    Menu& m = f.menu();
-    m.checked(Voce::velocità_gioco, 2, true);
+    MenuDelGioco& m = f.menu();
+    m.checked(Voce::velocita_gioco, 2, true);
     m.enabled(Voce::continue_, 0, false);
     m.caption(Voce::canzoni, 1, "Brano uno");
     pompa(20);
-    EXPECT_TRUE(azione(Voce::velocità_gioco, 2)->isChecked());
-    EXPECT_FALSE(azione(Voce::velocità_gioco, 1)->isChecked());
+    EXPECT_TRUE(azione(Voce::velocita_gioco, 2)->isChecked());
+    EXPECT_FALSE(azione(Voce::velocita_gioco, 1)->isChecked());
     EXPECT_FALSE(azione(Voce::continue_)->isEnabled());
     EXPECT_TRUE(azione(Voce::menu_replay)->isEnabled());
     EXPECT_EQ(azione(Voce::canzoni, 1)->text(), QStringLiteral("Brano uno"));
 
     // Choosing queues the choice; the marks stay as the model has them.
-    azione(Voce::velocità_gioco, 1)->trigger();
-    azione(Voce::velocità_gioco, 2)->trigger();
+    azione(Voce::velocita_gioco, 1)->trigger();
+    azione(Voce::velocita_gioco, 2)->trigger();
     const auto v = presi();
     ASSERT_EQ(v.size(), 2u);
     EXPECT_EQ(v[0].tipo, Evento::Tipo::Menu);
-    EXPECT_EQ(v[0].voce, Voce::velocità_gioco);
+    EXPECT_EQ(MenuDelGioco::daId(v[0].voce), Voce::velocita_gioco);
     EXPECT_EQ(v[0].indice, 1);
     EXPECT_EQ(v[1].indice, 2);
-    EXPECT_FALSE(azione(Voce::velocità_gioco, 1)->isChecked());
-    EXPECT_TRUE(azione(Voce::velocità_gioco, 2)->isChecked());
+    EXPECT_FALSE(azione(Voce::velocita_gioco, 1)->isChecked());
+    EXPECT_TRUE(azione(Voce::velocita_gioco, 2)->isChecked());
 
     // The game moves the mark.
-    m.checked(Voce::velocità_gioco, 2, false);
-    m.checked(Voce::velocità_gioco, 1, true);
+    m.checked(Voce::velocita_gioco, 2, false);
+    m.checked(Voce::velocita_gioco, 1, true);
     pompa(20);
-    EXPECT_TRUE(azione(Voce::velocità_gioco, 1)->isChecked());
-    EXPECT_FALSE(azione(Voce::velocità_gioco, 2)->isChecked());
+    EXPECT_TRUE(azione(Voce::velocita_gioco, 1)->isChecked());
+    EXPECT_FALSE(azione(Voce::velocita_gioco, 2)->isChecked());
 
     // A command on the bar is chosen the same way.
     azione(Voce::menu_quit)->trigger();
     const auto w = presi();
     ASSERT_EQ(w.size(), 1u);
-    EXPECT_EQ(w[0].voce, Voce::menu_quit);
+    EXPECT_EQ(MenuDelGioco::daId(w[0].voce), Voce::menu_quit);
 }
 
 TEST_F(MenuBarTest, ItemsAddedAtRunTimeAppear) {
-    Menu& m = f.menu();
+    MenuDelGioco& m = f.menu();
     const int musica = m.posizione(Voce::menu_music);
     m.caption(Voce::canzoni, 1, "Uno");
     m.aggiungi(Voce::canzoni, 2, "Due", musica);
@@ -101,7 +101,7 @@ TEST_F(MenuBarTest, ItemsAddedAtRunTimeAppear) {
     voci[3]->trigger();
     const auto v = presi();
     ASSERT_EQ(v.size(), 1u);
-    EXPECT_EQ(v[0].voce, Voce::canzoni);
+    EXPECT_EQ(MenuDelGioco::daId(v[0].voce), Voce::canzoni);
     EXPECT_EQ(v[0].indice, 2);
 }
 
@@ -114,7 +114,7 @@ TEST_F(MenuBarTest, OpeningAMenuIsAnEvent) {
     const auto v = presi();
     ASSERT_EQ(v.size(), 1u);
     EXPECT_EQ(v[0].tipo, Evento::Tipo::MenuAperto);
-    EXPECT_EQ(v[0].voce, Voce::menu_music);
+    EXPECT_EQ(MenuDelGioco::daId(v[0].voce), Voce::menu_music);
 }
 
 }  // namespace

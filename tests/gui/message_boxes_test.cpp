@@ -68,10 +68,10 @@ TEST_F(QtPlatformTest, TheWindowTakesNoInputWhileABoxIsOpen) {
     };
     p->apriMessaggio("attendere", "", 1);
     premi();
-    EXPECT_EQ(conta(pompa(20), Evento::Tipo::MouseGiuTavolo), 0);
+    EXPECT_EQ(conta(pompa(20), Evento::Tipo::MouseGiu), 0);
     premiOk(p->messaggi().box());
     premi();
-    EXPECT_EQ(conta(pompa(20), Evento::Tipo::MouseGiuTavolo), 1);
+    EXPECT_EQ(conta(pompa(20), Evento::Tipo::MouseGiu), 1);
 }
 
 TEST_F(QtPlatformTest, ClosingTheWindowDuringABoxReachesTheGame) {

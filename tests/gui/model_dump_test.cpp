@@ -25,25 +25,25 @@ std::string leggi(const QString& file) {
 
 TEST(ModelText, RecordsEveryPartOfTheWindow) {
     TextMeasures misure;
-    Finestra f(misure);
+    FinestraDelGioco f(misure);
     f.muovi(carta(27), 100.5, 200.25);
     f.visibile(carta(27), true);
     f.tag(carta(27), "in \"mano\"");
     f.testo({Ctl::TxtAccuso, 1}, "Tre assi\nNapoletana");
-    f.menu().checked(Voce::velocità_gioco, 2, true);
+    f.menu().checked(Voce::velocita_gioco, 2, true);
     f.menu().enabled(Voce::continue_, 0, false);
     Superficie& s = f.superficie();
     s.dimensioneFont(10);
     s.posizione(349, 55);
     s.scrivi("SCORES", false);
-    s.dipingi({Figura::DorsoVerticale}, 10, 20, 64, 102);
+    s.dipingi(kDorsoVerticale, 10, 20, 64, 102);
 
     TableOnScreen schermo;
     schermo.origine = QPointF(5, 25);
     schermo.geometria = TableGeometry::per(QSizeF(1000, 675));
     schermo.larghezza = 1000;
     schermo.altezza = 675;
-    const std::string t = modelText(f, schermo, nullptr);
+    const std::string t = modelText(f.finestra(), schermo, nullptr);
 
     EXPECT_EQ(t.rfind("tavolo 5 25 1.125 50 0 1000 675 1\n", 0), 0u) << t.substr(0, 80);
     EXPECT_TRUE(contiene(t, "\nfinestra \"Kelmosa - Tressette\"\n"));
@@ -66,7 +66,7 @@ TEST_F(QtPlatformTest, TheDumpFollowsTheModelAndTheOpenBox) {
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
     const QString file = dir.filePath(QStringLiteral("modello.txt"));
-    ModelDump dump(file, f, p->tavolo(), p->messaggi());
+    ModelDump dump(file, f.finestra(), p->tavolo(), p->messaggi());
 
     dump.primaDiAttendere(true);
     std::string t = leggi(file);
@@ -97,11 +97,11 @@ TEST(ModelDumpFromEnvironment, WrittenBeforeTheGameWaits) {
     qputenv("SDL_AUDIODRIVER", "dummy");
     qputenv(ModelDump::kVariabile, file.toLocal8Bit());
     TextMeasures misure;
-    Finestra f(misure);
-    PiattaformaQt p(f);
+    FinestraDelGioco f(misure);
+    PiattaformaQt p(f.finestra());
     qunsetenv(ModelDump::kVariabile);
     f.visibile(carta(3), true);
-    p.timer(IdTimer::Timer1, 20, true);
+    p.timer(0, 20, true);
     p.attendi(std::nullopt);  // a wait without deadline writes first
     EXPECT_TRUE(contiene(leggi(file), "\nctl carta 3 Immagine 453.3333 306.6667 64 102 1 "));
 }

@@ -9,10 +9,10 @@
 #include <optional>
 #include <vector>
 
+#include "form/window_form.h"
 #include "platform/qt/main_window.h"
 #include "platform/qt/qt_platform.h"
 #include "platform/qt/text_measures.h"
-#include "platform/window_model.h"
 
 namespace tressette {
 
@@ -23,7 +23,7 @@ class QtPlatformTest : public ::testing::Test {
     void SetUp() override {
         // No sound card in the tests: the dummy driver opens and mixes into nothing.
         qputenv("SDL_AUDIODRIVER", "dummy");
-        p = std::make_unique<PiattaformaQt>(f);
+        p = std::make_unique<PiattaformaQt>(f.finestra());
         p->finestraQt().resize(kLarghezza, kAltezza);
         p->finestraQt().show();
         pompa(50);
@@ -57,7 +57,7 @@ class QtPlatformTest : public ::testing::Test {
     }
 
     TextMeasures misure;
-    Finestra f{misure};
+    FinestraDelGioco f{misure};
     std::unique_ptr<PiattaformaQt> p;
 };
 

@@ -93,7 +93,8 @@ TEST_F(QtPlatformTest, TheLastStateOfABurstIsShown) {
         p->prossimoEvento(e);
     }
     pompa(60);
-    auto* box = qobject_cast<QTextEdit*>(p->tavolo().controlli().widget(accuso));
+    auto* box =
+        qobject_cast<QTextEdit*>(p->tavolo().controlli().widget(FinestraDelGioco::slot(accuso)));
     ASSERT_NE(box, nullptr);
     EXPECT_EQ(box->toPlainText(), QStringLiteral("passo 299"));
 }
@@ -163,19 +164,19 @@ TEST_F(MouseTest, TheTopmostCardAnswers) {
     click(140, 150);
     auto v = presi();
     ASSERT_EQ(v.size(), 2u);
-    EXPECT_EQ(v[0].tipo, Evento::Tipo::MouseGiuCarta);
-    EXPECT_EQ(v[0].indice, 28);
+    EXPECT_EQ(v[0].tipo, Evento::Tipo::MouseGiu);
+    EXPECT_EQ(v[0].controllo, FinestraDelGioco::slot(carta(28)));
     EXPECT_EQ(v[0].bottone, 1);
-    EXPECT_EQ(v[1].tipo, Evento::Tipo::MouseSuCarta);
-    EXPECT_EQ(v[1].indice, 28);
+    EXPECT_EQ(v[1].tipo, Evento::Tipo::MouseSu);
+    EXPECT_EQ(v[1].controllo, FinestraDelGioco::slot(carta(28)));
 
     f.inPrimoPiano(carta(27));
     click(140, 150, Qt::RightButton);
     v = presi();
     ASSERT_EQ(v.size(), 2u);
-    EXPECT_EQ(v[0].indice, 27);
+    EXPECT_EQ(v[0].controllo, FinestraDelGioco::slot(carta(27)));
     EXPECT_EQ(v[0].bottone, 2);
-    EXPECT_EQ(v[1].indice, 27);
+    EXPECT_EQ(v[1].controllo, FinestraDelGioco::slot(carta(27)));
     EXPECT_EQ(v[1].bottone, 2);
 }
 
@@ -184,8 +185,8 @@ TEST_F(MouseTest, TheReleaseGoesToThePressedCard) {
     mouse(QEvent::MouseButtonRelease, 500, 500);
     const auto v = presi();
     ASSERT_EQ(v.size(), 2u);
-    EXPECT_EQ(v[1].tipo, Evento::Tipo::MouseSuCarta);
-    EXPECT_EQ(v[1].indice, 27);
+    EXPECT_EQ(v[1].tipo, Evento::Tipo::MouseSu);
+    EXPECT_EQ(v[1].controllo, FinestraDelGioco::slot(carta(27)));
 }
 
 TEST_F(MouseTest, TheDeckAnswersAWholeLeftClick) {
@@ -194,7 +195,8 @@ TEST_F(MouseTest, TheDeckAnswersAWholeLeftClick) {
     mouse(QEvent::MouseButtonRelease, 420, 300);
     auto v = presi();
     ASSERT_EQ(v.size(), 1u);
-    EXPECT_EQ(v[0].tipo, Evento::Tipo::ClickMazzo);
+    EXPECT_EQ(v[0].tipo, Evento::Tipo::Click);
+    EXPECT_EQ(v[0].controllo, FinestraDelGioco::slot({Ctl::dorsov}));
 
     // Released elsewhere, or with the right button: no click.
     mouse(QEvent::MouseButtonPress, 420, 300);
@@ -212,7 +214,8 @@ TEST_F(MouseTest, AnywhereElseIsTheTable) {
     const auto v = presi();
     ASSERT_EQ(v.size(), 3u);
     for (const Evento& e : v) {
-        EXPECT_EQ(e.tipo, Evento::Tipo::MouseGiuTavolo);
+        EXPECT_EQ(e.tipo, Evento::Tipo::MouseGiu);
+        EXPECT_EQ(e.controllo, -1);
         EXPECT_EQ(e.bottone, 1);
     }
 }

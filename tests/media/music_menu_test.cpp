@@ -47,7 +47,7 @@ class Musica : public ::testing::Test {
 
 TEST_F(Musica, MenuDallaCartella) {
     partita.g.Form_Load();
-    const Menu& m = partita.f.menu();
+    const MenuDelGioco& m = partita.f.menu();
     EXPECT_EQ(m.voce(Voce::canzoni, 1).caption, "Due");  // in name order
     EXPECT_EQ(m.voce(Voce::canzoni, 2).caption, "Tre");
     EXPECT_EQ(m.voce(Voce::canzoni, 3).caption, "Uno");
@@ -110,7 +110,7 @@ TEST_F(Musica, IlModoSequenzialeResisteAOgniSalvataggio) {
     partita.p.scegli(Voce::all);
     partita.g.runPendingEvents();
     fineBrano();  // the second piece plays now
-    partita.p.scegli(Voce::velocità_gioco, 3);
+    partita.p.scegli(Voce::velocita_gioco, 3);
     partita.g.runPendingEvents();
     EXPECT_EQ(rigaMusicaSalvata(), 101);
     partita.g.Set_Write();  // as after a shuffle
@@ -129,7 +129,7 @@ TEST_F(Musica, IlModoSequenzialeResisteAOgniSalvataggio) {
 TEST(MusicaAssente, SoloNessunaEModoSequenziale) {
     PartitaHeadless partita(impostazioni({.musica = 101}));  // no music files
     partita.g.Form_Load();
-    const Menu& m = partita.f.menu();
+    const MenuDelGioco& m = partita.f.menu();
     EXPECT_FALSE(m.esiste(Voce::canzoni, 1));
     EXPECT_TRUE(m.esiste(Voce::nomusic));
     EXPECT_TRUE(m.esiste(Voce::all));

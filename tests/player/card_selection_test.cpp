@@ -226,7 +226,7 @@ TEST(CartaMouseUp, LaPressioneDestraMostraLaCartaELaRimette) {
         if (m->fatto || !PersonaAutomatica::tocca(s)) return false;
         const auto& ordine = p.f.ordine();
         auto davanti = [&](uint8_t c) {
-            return std::find(ordine.begin(), ordine.end(), Finestra::slot(carta(c))) -
+            return std::find(ordine.begin(), ordine.end(), FinestraDelGioco::slot(carta(c))) -
                    ordine.begin();
         };
         switch (passo++) {

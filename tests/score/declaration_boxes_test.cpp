@@ -15,7 +15,7 @@ TEST(DichiaroAccuso, VisibiliNellaSecondaManoNascosteNellaTerza) {
     Spia spia;
     int controllate = 0;
     spia.giocata = [&](const Stato& s) {
-        const Finestra& f = partita.f;
+        const FinestraDelGioco& f = partita.f;
         if (s.Carte_Giocate == 8) {
             for (int posto = 1; posto <= 4; ++posto) {
                 const Controllo& box = f.c({Ctl::TxtAccuso, posto});

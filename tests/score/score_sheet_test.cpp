@@ -35,7 +35,7 @@ class FoglioPunti : public ::testing::Test {
 TEST_F(FoglioPunti, PrimaSmazzataTestiEPosizioni) {
     smazzata(16, 1, 0, 3, 0, 0);
     partita.g.risultato();
-    const Finestra& f = partita.f;
+    const FinestraDelGioco& f = partita.f;
     ASSERT_EQ(testi(f, "SCORES").size(), 1u);
     EXPECT_DOUBLE_EQ(testi(f, "SCORES")[0].x1, 349);
     EXPECT_DOUBLE_EQ(testi(f, "SCORES")[0].y1, 55);
@@ -57,7 +57,7 @@ TEST_F(FoglioPunti, PrimaSmazzataTestiEPosizioni) {
     EXPECT_EQ(testi(f, "Total   =  8").size(), 1u);
     EXPECT_TRUE(testi(f, "GAME OVER").empty());
     EXPECT_TRUE(testi(f, " 1^ Game").empty());
-    const Menu& m = f.menu();
+    const MenuDelGioco& m = f.menu();
     EXPECT_TRUE(m.enabled(Voce::continue_));
     EXPECT_TRUE(m.enabled(Voce::menu_replay));
     EXPECT_FALSE(m.enabled(Voce::menu_NewGame));
@@ -70,7 +70,7 @@ TEST_F(FoglioPunti, TerzaSmazzataRigheDellePrecedenti) {
     s.puntiCoppiaA(2) = 2 * 3, s.puntiCoppiaB(2) = 9 * 3;
     smazzata(10, 2, 0, 0, 9, 13);
     partita.g.risultato();
-    const Finestra& f = partita.f;
+    const FinestraDelGioco& f = partita.f;
     ASSERT_EQ(testi(f, " 1^ Game").size(), 1u);
     ASSERT_EQ(testi(f, " 2^ Game").size(), 1u);
     const double riga1 = testi(f, " 1^ Game")[0].y1, riga2 = testi(f, " 2^ Game")[0].y1;
@@ -100,7 +100,7 @@ TEST_P(FinePartita, SoloConTotaliDiversiOltreLaMeta) {
     partita.g.s.Punteggio_Scelto = static_cast<uint8_t>(c.punteggio);
     smazzata(c.terziA, c.ultima, 0, 0, c.totaleA, c.totaleB);
     partita.g.risultato();
-    const Menu& m = partita.f.menu();
+    const MenuDelGioco& m = partita.f.menu();
     EXPECT_EQ(testi(partita.f, "GAME OVER").size(), c.finita ? 1u : 0u);
     EXPECT_EQ(m.enabled(Voce::continue_), !c.finita);
     if (c.finita) {

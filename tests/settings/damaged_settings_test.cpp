@@ -89,7 +89,7 @@ TEST_P(ImpostazioniGuaste, SiRiparteDaiPredefinitiSenzaPerdereIlFile) {
     EXPECT_NE(messaggio.find("config.qdt.guasto"), std::string::npos) << messaggio;
     EXPECT_EQ(leggi(partita.cartella / "config.qdt.guasto"), GetParam().testo);
     impostazioniFresche(file);
-    EXPECT_TRUE(partita.f.menu().checked(Voce::velocità_gioco, 2));
+    EXPECT_TRUE(partita.f.menu().checked(Voce::velocita_gioco, 2));
     EXPECT_EQ(partita.g.s.Nomi_Giocatori[1], "Tu");
 }
 

@@ -36,7 +36,7 @@ TEST_P(Opzione, SpuntaStatoEFileInsieme) {
     const Stato s = letto(partita);
     const Stato& g = partita.g.s;
     switch (voce) {
-        case Voce::velocità_gioco:
+        case Voce::velocita_gioco:
             EXPECT_EQ(g.Velocita, scelta);
             EXPECT_EQ(g.Ritardo_Base, scelta * 10);
             EXPECT_EQ(s.Velocita, scelta);
@@ -68,9 +68,9 @@ TEST_P(Opzione, SpuntaStatoEFileInsieme) {
 
 INSTANTIATE_TEST_SUITE_P(
     Gruppi, Opzione,
-    ::testing::Values(CasoOpzione{"VelocitaBassa", Voce::velocità_gioco, 1, 3, 1},
-                      CasoOpzione{"VelocitaAlta", Voce::velocità_gioco, 1, 3, 3},
-                      CasoOpzione{"VelocitaGiaScelta", Voce::velocità_gioco, 1, 3, 2},
+    ::testing::Values(CasoOpzione{"VelocitaBassa", Voce::velocita_gioco, 1, 3, 1},
+                      CasoOpzione{"VelocitaAlta", Voce::velocita_gioco, 1, 3, 3},
+                      CasoOpzione{"VelocitaGiaScelta", Voce::velocita_gioco, 1, 3, 2},
                       CasoOpzione{"ChiamateSoloDiChiApre", Voce::menu_call_yes, 1, 2, 2},
                       CasoOpzione{"PunteggioA31", Voce::menu_punti, 0, 1, 1},
                       CasoOpzione{"FruscioNo", Voce::menu_card_rustle, 0, 1, 0},
@@ -80,7 +80,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(Opzioni, LaVelocitaCambiaLaPausaSubito) {
     PartitaHeadless partita;
     partita.g.Form_Load();
-    partita.p.scegli(Voce::velocità_gioco, 1);
+    partita.p.scegli(Voce::velocita_gioco, 1);
     partita.g.runPendingEvents();
     const double inizio = partita.p.adessoMs();
     partita.g.ritardo(1);
@@ -167,7 +167,7 @@ TEST(NomiGiocatori, EditorSulTavolo) {
             return true;
         }
         if (s.Messaggio == "Personalize Players") {
-            const Finestra& f = partita.f;
+            const FinestraDelGioco& f = partita.f;
             EXPECT_EQ(testi(f, "  Nomi dei giocatori").size(), 1u);
             EXPECT_EQ(testi(f, "Player1 (you)").size(), 1u);
             EXPECT_EQ(testi(f, "Player4").size(), 1u);

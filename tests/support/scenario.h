@@ -85,7 +85,7 @@ struct Spia : Osservatore {
 };
 
 // Drawn texts equal to the given one.
-inline std::vector<Disegno> testi(const Finestra& f, const std::string& testo) {
+inline std::vector<Disegno> testi(const FinestraDelGioco& f, const std::string& testo) {
     std::vector<Disegno> out;
     for (const Disegno& d : f.superficie().elenco())
         if (d.tipo == Disegno::Tipo::Testo && d.testo == testo) out.push_back(d);

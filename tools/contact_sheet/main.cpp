@@ -11,7 +11,9 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "form/window_form.h"
 #include "platform/qt/card_art.h"
+#include "platform/qt/text_measures.h"
 #include "rules/card.h"
 
 namespace {
@@ -55,26 +57,31 @@ int main(int argc, char** argv) {
         QColor(tressette::kVerdeTavolo.r, tressette::kVerdeTavolo.g, tressette::kVerdeTavolo.b));
     QPainter p(&sheet);
     tressette::CardArt art;
+    tressette::TextMeasures misure;
+    const tressette::FinestraDelGioco finestra(misure);
+    const auto arte = [&](tressette::Immagine img) {
+        return QString::fromStdString(finestra.finestra().figura(img).risorsa);
+    };
     const QSize card(w, h);
 
     for (int c = 1; c <= tressette::kCarte; ++c) {
         const int row = (c - 1) / kPerRow, col = (c - 1) % kPerRow;
         p.drawPixmap(gap + col * (w + gap), gap + row * rowStep,
-                     art.pixmap(tressette::immagineCarta(c), card, 1));
+                     art.pixmap(arte(tressette::immagineCarta(c)), card, 1));
     }
 
     int x = gap;
     const int y = gap + 4 * rowStep;
     const QSize upright(w, scaled(kBackHeight, h));
-    p.drawPixmap(x, y, art.pixmap({tressette::Figura::DorsoVerticale, 0}, upright, 1));
+    p.drawPixmap(x, y, art.pixmap(arte(tressette::kDorsoVerticale), upright, 1));
     x += upright.width() + gap;
     const QSize sideways(upright.height(), upright.width());
-    p.drawPixmap(x, y, art.pixmap({tressette::Figura::DorsoOrizzontale, 0}, sideways, 1));
+    p.drawPixmap(x, y, art.pixmap(arte(tressette::kDorsoOrizzontale), sideways, 1));
     x += sideways.width() + gap;
     const QSize title(scaled(kTitleWidth, h), scaled(kTitleHeight, h));
-    p.drawPixmap(x, y, art.pixmap({tressette::Figura::Titolo, 0}, title, 1));
+    p.drawPixmap(x, y, art.pixmap(arte(tressette::kTitolo), title, 1));
     x += title.width() + gap;
-    const QIcon icon = art.icona();
+    const QIcon icon = art.icona(QString::fromStdString(finestra.finestra().icona));
     for (int side : kIconSizes) {
         p.drawPixmap(x, y, icon.pixmap(side, side));
         x += side + gap;
@@ -84,7 +91,7 @@ int main(int argc, char** argv) {
     for (int c = 1; c <= tressette::kCarte; ++c) {
         const int row = (c - 1) / kFanCards, col = (c - 1) % kFanCards;
         p.drawPixmap(gap + col * (w / 2), fanTop + row * rowStep,
-                     art.pixmap(tressette::immagineCarta(c), card, 1));
+                     art.pixmap(arte(tressette::immagineCarta(c)), card, 1));
     }
     p.end();
 

@@ -27,39 +27,35 @@
 #include <iostream>
 #include <string>
 
+#include "form/window_form.h"
 #include "platform/qt/menu_bar.h"
 #include "platform/qt/qt_platform.h"
 #include "platform/qt/table_widget.h"
 #include "platform/qt/text_measures.h"
-#include "platform/window_model.h"
 
 using namespace tressette;
 
 namespace {
 
 constexpr double kLarg = 64, kAlt = 102;  // a card in table units
+constexpr int kTimerOrologio = 1;
+constexpr int kTimerAnimazione = 2;
 
 const char* nomeTipo(Evento::Tipo t) {
     using T = Evento::Tipo;
     switch (t) {
         case T::Timer:
             return "Timer";
-        case T::MouseGiuCarta:
-            return "MouseGiuCarta";
-        case T::MouseSuCarta:
-            return "MouseSuCarta";
-        case T::ClickMazzo:
-            return "ClickMazzo";
-        case T::MouseGiuTavolo:
-            return "MouseGiuTavolo";
-        case T::ClickPannello:
-            return "ClickPannello";
-        case T::ClickLista:
-            return "ClickLista";
+        case T::MouseGiu:
+            return "MouseGiu";
+        case T::MouseSu:
+            return "MouseSu";
+        case T::Click:
+            return "Click";
+        case T::SceltaLista:
+            return "SceltaLista";
         case T::TestoCambiato:
             return "TestoCambiato";
-        case T::ClickBottone:
-            return "ClickBottone";
         case T::Menu:
             return "Menu";
         case T::MenuAperto:
@@ -74,7 +70,7 @@ const char* nomeTipo(Evento::Tipo t) {
     return "?";
 }
 
-void prepara(Finestra& f) {
+void prepara(FinestraDelGioco& f) {
     f.visibile({Ctl::testo}, false);
     f.muovi({Ctl::List1}, kFuoriTavolo, 0);
     // The person's hand: ten cards fanned at the bottom.
@@ -98,11 +94,10 @@ void prepara(Finestra& f) {
     // cards above 105 in all.
     for (int round = 0; round < 3; ++round) {
         for (int i = 0; i < 10; ++i) {
-            s.dipingi({Figura::DorsoVerticale}, 400 - 2.8 * kLarg + i * kLarg / 2, 25, kLarg, kAlt);
-            s.dipingi({Figura::DorsoOrizzontale}, 800 - kAlt - 5, 300 - 2.6 * kLarg + i * kLarg / 2,
-                      kAlt, kLarg);
-            s.dipingi({Figura::DorsoOrizzontale}, 5, 300 - 2.6 * kLarg + i * kLarg / 2, kAlt,
+            s.dipingi(kDorsoVerticale, 400 - 2.8 * kLarg + i * kLarg / 2, 25, kLarg, kAlt);
+            s.dipingi(kDorsoOrizzontale, 800 - kAlt - 5, 300 - 2.6 * kLarg + i * kLarg / 2, kAlt,
                       kLarg);
+            s.dipingi(kDorsoOrizzontale, 5, 300 - 2.6 * kLarg + i * kLarg / 2, kAlt, kLarg);
         }
     }
     // Seat labels and a small score sheet.
@@ -156,8 +151,8 @@ void prepara(Finestra& f) {
     f.muovi({Ctl::CMDNames}, 40, 80);
     f.visibile({Ctl::CMDNames}, true);
 
-    Menu& m = f.menu();
-    m.checked(Voce::velocità_gioco, 2, true);
+    MenuDelGioco& m = f.menu();
+    m.checked(Voce::velocita_gioco, 2, true);
     m.checked(Voce::menu_call_yes, 1, true);
     m.checked(Voce::menu_punti, 0, true);
     m.checked(Voce::menu_card_rustle, 1, true);
@@ -191,13 +186,13 @@ int main(int argc, char** argv) {
     }
 
     TextMeasures misure;
-    Finestra f(misure);
-    PiattaformaQt p(f);
+    FinestraDelGioco f(misure);
+    PiattaformaQt p(f.finestra());
     prepara(f);
     p.mostraFinestra();
-    p.timer(IdTimer::Timer3, 1000, true);
+    p.timer(kTimerOrologio, 1000, true);
     if (messaggio) p.apriMessaggio("Ripetere, prego\nseconda riga", "Tressette", 1);
-    if (animazione) p.timer(IdTimer::EOcarta, 1, true);
+    if (animazione) p.timer(kTimerAnimazione, 1, true);
     const double inizio = p.adessoMs();
     double xAnimata = 0;
     std::cout << "pid " << QCoreApplication::applicationPid() << std::endl;
@@ -217,7 +212,7 @@ int main(int argc, char** argv) {
     for (;;) {
         Evento e;
         while (p.prossimoEvento(e)) {
-            if (e.tipo != Evento::Tipo::Timer || e.timer == IdTimer::Timer3)
+            if (e.tipo != Evento::Tipo::Timer || e.timer == kTimerOrologio)
                 std::cout << "evento " << nomeTipo(e.tipo) << " indice " << e.indice << " bottone "
                           << e.bottone << " testo \"" << e.testo << "\"" << std::endl;
             switch (e.tipo) {
@@ -225,7 +220,7 @@ int main(int argc, char** argv) {
                     std::cout << "fine" << std::endl;
                     return 0;
                 case Evento::Tipo::Timer:
-                    if (e.timer == IdTimer::Timer3) {
+                    if (e.timer == kTimerOrologio) {
                         const long ms = p.msDallaMezzanotte();
                         char buf[48];
                         std::snprintf(buf, sizeof buf, "%02ld:%02ld:%02ld", ms / 3600000,
@@ -234,34 +229,36 @@ int main(int argc, char** argv) {
                         if (ridisegna) f.superficie().linea(20, 425, 200, 425, {255, 0, 0});
                         std::cout << "disegni " << p.tavolo().disegni() << " ultimo "
                                   << p.tavolo().ultimoDisegnoMs() << " ms" << std::endl;
-                    } else if (e.timer == IdTimer::EOcarta) {
+                    } else if (e.timer == kTimerAnimazione) {
                         xAnimata += 0.3;
                         f.muovi(carta(40), 100 + std::fmod(xAnimata, 500), 470);
                         f.visibile(carta(40), true);
-                        if (p.adessoMs() - inizio > 4000) p.timer(IdTimer::EOcarta, 1, false);
+                        if (p.adessoMs() - inizio > 4000) p.timer(kTimerAnimazione, 1, false);
                     }
                     break;
-                case Evento::Tipo::MouseGiuCarta:
-                    f.inPrimoPiano(carta(e.indice));
+                case Evento::Tipo::MouseGiu:
+                    if (e.controllo >= 0) f.inPrimoPiano(FinestraDelGioco::rif(e.controllo));
                     break;
-                case Evento::Tipo::ClickPannello:
-                    if (e.ctl == Ctl::Text4) f.visibile({Ctl::Text4}, false);
+                case Evento::Tipo::Click: {
+                    const Rif r = FinestraDelGioco::rif(e.controllo);
+                    if (r.ctl == Ctl::Text4) f.visibile({Ctl::Text4}, false);
+                    if (r.ctl == Ctl::dorsov) {
+                        f.muovi({Ctl::Text2}, 100, 40);
+                        f.testo({Ctl::Text2}, regole());
+                        f.visibile({Ctl::Text2}, !f.c(Ctl::Text2).visibile);
+                    }
                     break;
+                }
                 case Evento::Tipo::TestoCambiato:
-                    f.testo({Ctl::TxtPlayer, e.indice}, e.testo);
-                    break;
-                case Evento::Tipo::ClickMazzo:
-                    f.muovi({Ctl::Text2}, 100, 40);
-                    f.testo({Ctl::Text2}, regole());
-                    f.visibile({Ctl::Text2}, !f.c(Ctl::Text2).visibile);
+                    f.testo(FinestraDelGioco::rif(e.controllo), e.testo);
                     break;
                 case Evento::Tipo::Menu:
-                    if (e.voce == Voce::menu_quit) return 0;
-                    if (e.voce == Voce::menu_about)
+                    if (MenuDelGioco::daId(e.voce) == Voce::menu_quit) return 0;
+                    if (MenuDelGioco::daId(e.voce) == Voce::menu_about)
                         p.apriMessaggio("Tressette\nversione di prova", "", 2);
-                    if (e.voce == Voce::velocità_gioco) {
+                    if (MenuDelGioco::daId(e.voce) == Voce::velocita_gioco) {
                         for (int i = 1; i <= 3; ++i)
-                            f.menu().checked(Voce::velocità_gioco, i, i == e.indice);
+                            f.menu().checked(Voce::velocita_gioco, i, i == e.indice);
                     }
                     break;
                 default:

@@ -42,7 +42,7 @@ uint8_t PersonaAutomatica::sceltaDelComputer() {
 
 bool PersonaAutomatica::operator()() {
     const Stato& s = g_.s;
-    const Menu& m = g_.f.menu();
+    const MenuDelGioco& m = g_.f.menu();
     if (p_.messaggioAperto()) {
         p_.rispondi(1);
         return true;

@@ -12,14 +12,13 @@
 // the partner's busso answered) is kept in the game's record as for the other computer seats.
 
 #include "game/gioco.h"
-#include "platform/headless/headless_platform.h"
+#include "test_platform.h"
 
 namespace tressette {
 
 class PersonaAutomatica {
   public:
-    PersonaAutomatica(Gioco& gioco, PiattaformaHeadless& piattaforma)
-        : g_(gioco), p_(piattaforma) {}
+    PersonaAutomatica(Gioco& gioco, PiattaformaDiProva& piattaforma) : g_(gioco), p_(piattaforma) {}
 
     // One action when the game waits for one; false when there is nothing to do.
     bool operator()();
@@ -38,7 +37,7 @@ class PersonaAutomatica {
     uint8_t sceltaDelComputer();
 
     Gioco& g_;
-    PiattaformaHeadless& p_;
+    PiattaformaDiProva& p_;
     bool computer_ = false;
     uint8_t chiamata_ = 0;      // the call to give to the card being led
     bool listaAperta_ = false;  // the call list has been opened for it

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "game/gioco.h"
-#include "platform/headless/headless_platform.h"
+#include "test_platform.h"
 
 namespace tressette {
 
@@ -40,8 +40,8 @@ class PartitaHeadless {
     int esegui();
 
     std::filesystem::path cartella;
-    PiattaformaHeadless p;
-    Finestra f;
+    PiattaformaDiProva p;
+    FinestraDelGioco f;
     Gioco g;
 };
 

@@ -80,13 +80,14 @@ bool PiattaformaHeadless::prossimoEvento(Evento& e) {
     return true;
 }
 
-void PiattaformaHeadless::togliDallaCoda(IdTimer id) {
+void PiattaformaHeadless::togliDallaCoda(int id) {
     std::erase_if(coda_,
                   [id](const Evento& e) { return e.tipo == Evento::Tipo::Timer && e.timer == id; });
 }
 
-void PiattaformaHeadless::timer(IdTimer id, double intervalloMs, bool attivo) {
-    Timer& t = timer_[static_cast<int>(id)];
+void PiattaformaHeadless::timer(int id, double intervalloMs, bool attivo, bool diSfondo) {
+    Timer& t = timer_.at(static_cast<size_t>(id));
+    t.diSfondo = diSfondo;
     t.intervallo = std::max(intervalloMs, kIntervalloMinimoMs);
     t.attivo = attivo;
     t.prossimo = adesso_ + t.intervallo;
@@ -97,7 +98,7 @@ void PiattaformaHeadless::timer(IdTimer id, double intervalloMs, bool attivo) {
 void PiattaformaHeadless::scatta(int id) {
     Timer& t = timer_[id];
     t.prossimo += t.intervallo;
-    const IdTimer idTimer = static_cast<IdTimer>(id);
+    const int idTimer = id;
     // Like a window system's timer messages, a tick is not queued while the last one waits.
     for (const Evento& e : coda_) {
         if (e.tipo == Evento::Tipo::Timer && e.timer == idTimer) return;
@@ -124,8 +125,7 @@ void PiattaformaHeadless::attendi(std::optional<double> finoAMs) {
         essenziale = essenziale || conta;
     };
     for (int id = 0; id < kTimer; ++id) {
-        if (timer_[id].attivo)
-            considera(timer_[id].prossimo, static_cast<IdTimer>(id) != IdTimer::Timer3);
+        if (timer_[id].attivo) considera(timer_[id].prossimo, !timer_[id].diSfondo);
     }
     if (musica_.inCorso) considera(musica_.fineMs, false);
     if (finoAMs) considera(*finoAMs, true);
@@ -166,67 +166,55 @@ void PiattaformaHeadless::rispondi(int risposta) {
     coda_.push_back(e);
 }
 
-void PiattaformaHeadless::premiCarta(int codice, int bottone) {
-    Evento e = evento(Evento::Tipo::MouseGiuCarta);
-    e.indice = codice;
+void PiattaformaHeadless::premi(int controllo, int bottone) {
+    Evento e = evento(Evento::Tipo::MouseGiu);
+    e.controllo = controllo;
     e.bottone = bottone;
     coda_.push_back(e);
 }
 
-void PiattaformaHeadless::rilasciaCarta(int codice, int bottone) {
-    Evento e = evento(Evento::Tipo::MouseSuCarta);
-    e.indice = codice;
+void PiattaformaHeadless::rilascia(int controllo, int bottone) {
+    Evento e = evento(Evento::Tipo::MouseSu);
+    e.controllo = controllo;
     e.bottone = bottone;
     coda_.push_back(e);
 }
 
-void PiattaformaHeadless::clickCarta(int codice, int bottone) {
-    premiCarta(codice, bottone);
-    rilasciaCarta(codice, bottone);
+void PiattaformaHeadless::click(int controllo) {
+    Evento e = evento(Evento::Tipo::Click);
+    e.controllo = controllo;
+    coda_.push_back(e);
 }
 
-void PiattaformaHeadless::clickMazzo() {
-    coda_.push_back(evento(Evento::Tipo::ClickMazzo));
+void PiattaformaHeadless::sceltaLista(int controllo, int indice) {
+    Evento e = evento(Evento::Tipo::SceltaLista);
+    e.controllo = controllo;
+    e.indice = indice;
+    coda_.push_back(e);
 }
 
-void PiattaformaHeadless::scegli(Voce voce, int indice) {
+void PiattaformaHeadless::scriviTesto(int controllo, const std::string& testo) {
+    Evento e = evento(Evento::Tipo::TestoCambiato);
+    e.controllo = controllo;
+    e.testo = testo;
+    coda_.push_back(e);
+}
+
+void PiattaformaHeadless::sceltaMenu(int voce, int indice) {
     Evento e = evento(Evento::Tipo::Menu);
     e.voce = voce;
     e.indice = indice;
     coda_.push_back(e);
 }
 
-void PiattaformaHeadless::apriMenu(Voce voce) {
+void PiattaformaHeadless::aperturaMenu(int voce) {
     Evento e = evento(Evento::Tipo::MenuAperto);
     e.voce = voce;
     coda_.push_back(e);
 }
 
-void PiattaformaHeadless::clickLista(int indice) {
-    Evento e = evento(Evento::Tipo::ClickLista);
-    e.indice = indice;
-    coda_.push_back(e);
-}
-
-void PiattaformaHeadless::scriviNome(int indice, const std::string& testo) {
-    Evento e = evento(Evento::Tipo::TestoCambiato);
-    e.indice = indice;
-    e.testo = testo;
-    coda_.push_back(e);
-}
-
-void PiattaformaHeadless::clickOK() {
-    coda_.push_back(evento(Evento::Tipo::ClickBottone));
-}
-
-void PiattaformaHeadless::clickPannello(Ctl ctl) {
-    Evento e = evento(Evento::Tipo::ClickPannello);
-    e.ctl = ctl;
-    coda_.push_back(e);
-}
-
 void PiattaformaHeadless::premiTavolo() {
-    coda_.push_back(evento(Evento::Tipo::MouseGiuTavolo));
+    premi(-1, 1);
 }
 
 void PiattaformaHeadless::chiudiFinestra() {

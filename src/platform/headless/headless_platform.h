@@ -80,7 +80,7 @@ class PiattaformaHeadless : public Piattaforma {
     void attendi(std::optional<double> finoAMs) override;
     double adessoMs() const override { return adesso_; }
     long msDallaMezzanotte() const override;
-    void timer(IdTimer id, double intervalloMs, bool attivo) override;
+    void timer(int id, double intervalloMs, bool attivo, bool diSfondo = false) override;
     void apriMessaggio(const std::string& testo, const std::string& titolo, int id) override;
     const MisureTesto& misure() const override { return misure_; }
     Dimensioni schermo() const override { return opzioni_.schermo; }
@@ -98,16 +98,14 @@ class PiattaformaHeadless : public Piattaforma {
     void persona(Persona p) { persona_ = std::move(p); }
 
     void accoda(Evento e) { coda_.push_back(std::move(e)); }
-    void clickCarta(int codice, int bottone = 1);  // press and release
-    void premiCarta(int codice, int bottone);
-    void rilasciaCarta(int codice, int bottone);
-    void clickMazzo();
-    void scegli(Voce voce, int indice = 0);
-    void apriMenu(Voce voce);
-    void clickLista(int indice);
-    void scriviNome(int indice, const std::string& testo);
-    void clickOK();
-    void clickPannello(Ctl ctl);
+    // Input by the controls' positions in the window model and the menu items' numbers.
+    void premi(int controllo, int bottone);
+    void rilascia(int controllo, int bottone);
+    void click(int controllo);
+    void sceltaLista(int controllo, int indice);
+    void scriviTesto(int controllo, const std::string& testo);
+    void sceltaMenu(int voce, int indice);
+    void aperturaMenu(int voce);
     void premiTavolo();
     void chiudiFinestra();
     void rispondi(int risposta = 1);
@@ -121,8 +119,8 @@ class PiattaformaHeadless : public Piattaforma {
     bool rispostaAutomatica = true;
     bool finestraMostrata = false;
 
-    bool timerAttivo(IdTimer id) const { return timer_[static_cast<int>(id)].attivo; }
-    double intervallo(IdTimer id) const { return timer_[static_cast<int>(id)].intervallo; }
+    bool timerAttivo(int id) const { return timer_.at(static_cast<size_t>(id)).attivo; }
+    double intervallo(int id) const { return timer_.at(static_cast<size_t>(id)).intervallo; }
     EffettiRegistrati& effettiRegistrati() { return effetti_; }
     MusicaRegistrata& musicaRegistrata() { return musica_; }
 
@@ -130,11 +128,12 @@ class PiattaformaHeadless : public Piattaforma {
     friend class MusicaRegistrata;
     struct Timer {
         bool attivo = false;
+        bool diSfondo = false;
         double intervallo = 0;
         double prossimo = 0;
     };
     void scatta(int id);
-    void togliDallaCoda(IdTimer id);
+    void togliDallaCoda(int id);
 
     Opzioni opzioni_;
     MisureFisse misure_;

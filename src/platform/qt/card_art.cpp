@@ -29,56 +29,18 @@ CardArt::CardArt() : cache_(kCacheBytes) {
 
 CardArt::~CardArt() = default;
 
-int CardArt::slot(const Immagine& img) {
-    switch (img.figura) {
-        case Figura::Carta:
-            return img.carta >= 1 && img.carta <= kCarte ? img.carta - 1 : -1;
-        case Figura::DorsoVerticale:
-            return kSlotDorsoVerticale;
-        case Figura::DorsoOrizzontale:
-            return kSlotDorsoOrizzontale;
-        case Figura::Titolo:
-            return kSlotTitolo;
-        case Figura::Nessuna:
-            break;
-    }
-    return -1;
-}
-
-QString CardArt::path(int slot) {
-    if (slot >= 0 && slot < kCarte)
-        return QStringLiteral(":/cards/c%1.svg").arg(slot + 1, 2, 10, QLatin1Char('0'));
-    switch (slot) {
-        case kSlotDorsoVerticale:
-            return QStringLiteral(":/cards/back_upright.svg");
-        case kSlotDorsoOrizzontale:
-            return QStringLiteral(":/cards/back_sideways.svg");
-        case kSlotTitolo:
-            return QStringLiteral(":/cards/title.svg");
-        case kSlotIcona:
-            return QStringLiteral(":/cards/icon.svg");
-    }
-    return {};
-}
-
-QString CardArt::risorsa(const Immagine& img) {
-    return path(slot(img));
-}
-
-QString CardArt::risorsaIcona() {
-    return path(kSlotIcona);
-}
-
-QSvgRenderer* CardArt::renderer(int slot) {
-    auto& r = renderers_[slot];
+QSvgRenderer* CardArt::renderer(const QString& risorsa) {
+    auto it = renderers_.find(risorsa);
     // A picture that fails to load stays failed: its renderer is kept, invalid, and not retried.
-    if (!r) r = std::make_unique<QSvgRenderer>(path(slot));
-    return r->isValid() ? r.get() : nullptr;
+    if (it == renderers_.end())
+        it = renderers_.insert(risorsa, std::make_shared<QSvgRenderer>(percorso(risorsa)));
+    return (*it)->isValid() ? it->get() : nullptr;
 }
 
-QPixmap CardArt::render(int slot, QSize pixels) {
-    QSvgRenderer* svg = renderer(slot);
-    if (!svg || pixels.isEmpty()) return {};
+QPixmap CardArt::render(const QString& risorsa, QSize pixels) {
+    if (risorsa.isEmpty() || pixels.isEmpty()) return {};
+    QSvgRenderer* svg = renderer(risorsa);
+    if (!svg) return {};
     QPixmap pm(pixels);
     pm.fill(Qt::transparent);
     QPainter p(&pm);
@@ -87,16 +49,15 @@ QPixmap CardArt::render(int slot, QSize pixels) {
     return pm;
 }
 
-QPixmap CardArt::pixmap(const Immagine& img, QSize logicalSize, qreal devicePixelRatio) {
-    const int s = slot(img);
-    if (s < 0 || logicalSize.isEmpty()) return {};
+QPixmap CardArt::pixmap(const QString& risorsa, QSize logicalSize, qreal devicePixelRatio) {
+    if (risorsa.isEmpty() || logicalSize.isEmpty()) return {};
     if (!(devicePixelRatio > 0)) devicePixelRatio = 1;
     const QSize pixels(static_cast<int>(std::lround(logicalSize.width() * devicePixelRatio)),
                        static_cast<int>(std::lround(logicalSize.height() * devicePixelRatio)));
     // The ratio is part of the key, so that a hit is returned as stored and shares its pixels.
-    const Key key{s, pixels.width(), pixels.height(), devicePixelRatio};
+    const Key key{risorsa, pixels.width(), pixels.height(), devicePixelRatio};
     if (const QPixmap* hit = cache_.object(key)) return *hit;
-    QPixmap pm = render(s, pixels);
+    QPixmap pm = render(risorsa, pixels);
     if (pm.isNull()) return {};
     pm.setDevicePixelRatio(devicePixelRatio);
     const qsizetype bytes = qsizetype(pixels.width()) * pixels.height() * kBytesPerPixel;
@@ -104,14 +65,15 @@ QPixmap CardArt::pixmap(const Immagine& img, QSize logicalSize, qreal devicePixe
     return pm;
 }
 
-QIcon CardArt::icona() {
-    if (icona_.isNull()) {
+QIcon CardArt::icona(const QString& risorsa) {
+    QIcon& icona = icone_[risorsa];
+    if (icona.isNull()) {
         for (int side : kIconSizes) {
-            QPixmap pm = render(kSlotIcona, QSize(side, side));
-            if (!pm.isNull()) icona_.addPixmap(pm);
+            QPixmap pm = render(risorsa, QSize(side, side));
+            if (!pm.isNull()) icona.addPixmap(pm);
         }
     }
-    return icona_;
+    return icona;
 }
 
 }  // namespace tressette

@@ -16,7 +16,7 @@
 namespace tressette {
 
 struct ControlWidgets::Box {
-    Rif rif;
+    int posizione = -1;         // the control's position in the model
     QWidget* widget = nullptr;  // owned by the area through Qt's parenting
     QLineEdit* riga = nullptr;
     QTextEdit* pannello = nullptr;
@@ -49,9 +49,9 @@ QString plainText(const std::string& s) {
     return t;
 }
 
-bool editPending(const EventQueue& coda, int indice) {
+bool editPending(const EventQueue& coda, int posizione) {
     for (const Evento& e : coda.events()) {
-        if (e.tipo == Evento::Tipo::TestoCambiato && e.indice == indice) return true;
+        if (e.tipo == Evento::Tipo::TestoCambiato && e.controllo == posizione) return true;
     }
     return false;
 }
@@ -69,13 +69,13 @@ ControlWidgets::~ControlWidgets() {
     }
 }
 
-QWidget* ControlWidgets::widget(Rif r) const {
-    const auto& b = boxes_.at(static_cast<size_t>(Finestra::slot(r)));
+QWidget* ControlWidgets::widget(int posizione) const {
+    const auto& b = boxes_.at(static_cast<size_t>(posizione));
     return b ? b->widget : nullptr;
 }
 
-void ControlWidgets::crea(Box& b, const Controllo& c) {
-    b.rif = c.rif;
+void ControlWidgets::crea(Box& b, const Controllo& c, int posizione) {
+    b.posizione = posizione;
     switch (c.tipo) {
         case TipoControllo::Testo:
             if (c.multilinea) {
@@ -94,11 +94,10 @@ void ControlWidgets::crea(Box& b, const Controllo& c) {
                 b.widget = b.pannello;
             } else {
                 b.riga = new QLineEdit(area_);
-                const int indice = c.rif.indice;
-                connect(b.riga, &QLineEdit::textEdited, this, [this, indice](const QString& t) {
+                connect(b.riga, &QLineEdit::textEdited, this, [this, posizione](const QString& t) {
                     Evento e;
                     e.tipo = Evento::Tipo::TestoCambiato;
-                    e.indice = indice;
+                    e.controllo = posizione;
                     e.testo = t.toStdString();
                     coda_.push(std::move(e));
                 });
@@ -110,7 +109,8 @@ void ControlWidgets::crea(Box& b, const Controllo& c) {
             b.lista->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
             connect(b.lista, &QListWidget::itemClicked, this, [this, &b](QListWidgetItem* item) {
                 Evento e;
-                e.tipo = Evento::Tipo::ClickLista;
+                e.tipo = Evento::Tipo::SceltaLista;
+                e.controllo = b.posizione;
                 e.indice = b.lista->row(item);
                 coda_.push(std::move(e));
             });
@@ -119,9 +119,10 @@ void ControlWidgets::crea(Box& b, const Controllo& c) {
         case TipoControllo::Bottone:
             b.bottone = new QPushButton(area_);
             b.bottone->setFocusPolicy(Qt::NoFocus);
-            connect(b.bottone, &QPushButton::clicked, this, [this] {
+            connect(b.bottone, &QPushButton::clicked, this, [this, posizione] {
                 Evento e;
-                e.tipo = Evento::Tipo::ClickBottone;
+                e.tipo = Evento::Tipo::Click;
+                e.controllo = posizione;
                 coda_.push(std::move(e));
             });
             b.widget = b.bottone;
@@ -190,7 +191,7 @@ void ControlWidgets::applica(Box& b, const Controllo& c, const TableGeometry& g,
     if (tutto || c.testo != a.testo) {
         // While the person's typing still waits in the queue, the model holds an older text:
         // leave the box alone until the game has seen the typing.
-        if (b.riga && !c.solaLettura && !tutto && editPending(coda_, c.rif.indice)) {
+        if (b.riga && !c.solaLettura && !tutto && editPending(coda_, b.posizione)) {
             testoApplicato = false;
         } else {
             applicaTesto(b, c);
@@ -223,7 +224,7 @@ bool ControlWidgets::sincronizza(const TableGeometry& geometria) {
         const bool nuovo = !b;
         if (nuovo) {
             b = std::make_unique<Box>();
-            crea(*b, c);
+            crea(*b, c, static_cast<int>(i));
         }
         if (!b->widget) continue;
         applica(*b, c, geometria, nuovo);
@@ -246,9 +247,8 @@ bool ControlWidgets::eventFilter(QObject* watched, QEvent* event) {
             if (m->button() == Qt::LeftButton &&
                 b->pannello->viewport()->rect().contains(m->position().toPoint())) {
                 Evento e;
-                e.tipo = Evento::Tipo::ClickPannello;
-                e.ctl = b->rif.ctl;
-                e.indice = b->rif.indice;
+                e.tipo = Evento::Tipo::Click;
+                e.controllo = b->posizione;
                 coda_.push(std::move(e));
             }
             break;

@@ -12,7 +12,7 @@
 
 #include "platform/qt/event_queue.h"
 #include "platform/qt/table_geometry.h"
-#include "platform/window_model.h"
+#include "view/window_model.h"
 
 class QWidget;
 
@@ -30,14 +30,14 @@ class ControlWidgets : public QObject {
     bool sincronizza(const TableGeometry& geometria);
 
     // The widget showing a control; nullptr for pictures, lines and controls not yet created.
-    QWidget* widget(Rif r) const;
+    QWidget* widget(int posizione) const;
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
     struct Box;
-    void crea(Box& b, const Controllo& c);
+    void crea(Box& b, const Controllo& c, int posizione);
     void applica(Box& b, const Controllo& c, const TableGeometry& g, bool tutto);
     void applicaTesto(Box& b, const Controllo& c);
 

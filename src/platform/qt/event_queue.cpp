@@ -6,8 +6,8 @@
 namespace tressette {
 
 namespace {
-std::size_t slot(IdTimer id) {
-    return static_cast<std::size_t>(id);
+std::size_t slot(int id) {
+    return static_cast<std::size_t>(id) % kTimer;
 }
 }  // namespace
 
@@ -19,7 +19,7 @@ void EventQueue::push(Evento e) {
     events_.push_back(std::move(e));
 }
 
-void EventQueue::pushTick(IdTimer id) {
+void EventQueue::pushTick(int id) {
     if (tickWaiting_[slot(id)]) return;
     tickWaiting_[slot(id)] = true;
     Evento e;
@@ -28,7 +28,7 @@ void EventQueue::pushTick(IdTimer id) {
     events_.push_back(std::move(e));
 }
 
-void EventQueue::dropTicks(IdTimer id) {
+void EventQueue::dropTicks(int id) {
     if (!tickWaiting_[slot(id)]) return;
     tickWaiting_[slot(id)] = false;
     std::erase_if(events_,

@@ -16,10 +16,10 @@ class EventQueue {
     void push(Evento e);
     // A timer's tick. Like a window system's timer messages, a timer has at most one tick
     // waiting: a tick that comes while the previous one is still queued is dropped.
-    void pushTick(IdTimer id);
+    void pushTick(int id);
     // Removes the waiting tick of a timer that was stopped or restarted, so that no tick of an
     // earlier period arrives after the change.
-    void dropTicks(IdTimer id);
+    void dropTicks(int id);
     bool pop(Evento& e);
 
     bool empty() const { return events_.empty(); }

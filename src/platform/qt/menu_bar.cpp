@@ -65,7 +65,7 @@ void MenuBarSync::ricostruisci() {
                 barra_->addMenu(m);
                 // Opening a menu of the bar is an event of its own (the music menu hides the
                 // information panel).
-                const Voce voce = v.voce;
+                const int voce = v.voce;
                 connect(m, &QMenu::aboutToShow, this, [this, voce] {
                     Evento e;
                     e.tipo = Evento::Tipo::MenuAperto;

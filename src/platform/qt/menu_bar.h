@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "platform/qt/event_queue.h"
-#include "platform/window_model.h"
+#include "view/window_model.h"
 
 class QAction;
 class QMenu;

@@ -35,9 +35,9 @@
 #include <QSaveFile>
 #include <QWidget>
 
-#include "platform/model_text.h"
 #include "platform/qt/message_boxes.h"
 #include "platform/qt/table_widget.h"
+#include "view/model_text.h"
 
 namespace tressette {
 

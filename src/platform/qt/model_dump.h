@@ -12,7 +12,7 @@
 #include <string>
 
 #include "platform/qt/table_geometry.h"
-#include "platform/window_model.h"
+#include "view/window_model.h"
 
 namespace tressette {
 

@@ -69,7 +69,7 @@ PiattaformaQt::PiattaformaQt(Finestra& finestra)
     for (size_t i = 0; i < timers_.size(); ++i) {
         auto t = std::make_unique<QTimer>();
         t->setTimerType(Qt::PreciseTimer);
-        const auto id = static_cast<IdTimer>(i);
+        const auto id = static_cast<int>(i);
         QObject::connect(t.get(), &QTimer::timeout, [this, id] { coda_.pushTick(id); });
         timers_[i] = std::move(t);
     }
@@ -80,7 +80,7 @@ PiattaformaQt::PiattaformaQt(Finestra& finestra)
     tavolo_ = new TableWidget(finestra_, art_, coda_, window_.get());
     window_->setCentralWidget(tavolo_);
     barra_ = new MenuBarSync(window_->menuBar(), finestra_.menu(), coda_);
-    window_->setWindowIcon(art_.icona());
+    window_->setWindowIcon(art_.icona(QString::fromStdString(finestra_.icona)));
     messaggi_ = std::make_unique<MessageBoxes>(window_.get(), coda_);
     dump_ = ModelDump::dallAmbiente(finestra_, *tavolo_, *messaggi_);
     aggiornaVista();
@@ -143,7 +143,7 @@ long PiattaformaQt::msDallaMezzanotte() const {
     return QTime::currentTime().msecsSinceStartOfDay();
 }
 
-void PiattaformaQt::timer(IdTimer id, double intervalloMs, bool attivo) {
+void PiattaformaQt::timer(int id, double intervalloMs, bool attivo, bool /*diSfondo*/) {
     QTimer& t = *timers_.at(static_cast<size_t>(id));
     coda_.dropTicks(id);
     if (!attivo) {

@@ -23,7 +23,7 @@
 #include "platform/qt/event_queue.h"
 #include "platform/qt/sdl_audio.h"
 #include "platform/qt/text_measures.h"
-#include "platform/window_model.h"
+#include "view/window_model.h"
 
 namespace tressette {
 
@@ -44,7 +44,7 @@ class PiattaformaQt final : public Piattaforma {
     void attendi(std::optional<double> finoAMs) override;
     double adessoMs() const override;
     long msDallaMezzanotte() const override;
-    void timer(IdTimer id, double intervalloMs, bool attivo) override;
+    void timer(int id, double intervalloMs, bool attivo, bool diSfondo = false) override;
     void apriMessaggio(const std::string& testo, const std::string& titolo, int id) override;
     const MisureTesto& misure() const override { return misure_; }
     Dimensioni schermo() const override;

@@ -8,7 +8,7 @@
 #include <QSizeF>
 #include <algorithm>
 
-#include "platform/window_model.h"
+#include "view/window_model.h"
 
 namespace tressette {
 

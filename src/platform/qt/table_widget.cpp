@@ -33,10 +33,6 @@ QRectF normalizzato(const TableGeometry& g, double x1, double y1, double x2, dou
     return QRectF(g.punto(x1, y1), g.punto(x2, y2)).normalized();
 }
 
-bool cliccabile(const Controllo& c) {
-    return (c.rif.ctl == Ctl::carta && c.rif.indice >= 1) || c.rif.ctl == Ctl::dorsov;
-}
-
 }  // namespace
 
 TableWidget::TableWidget(const Finestra& finestra, CardArt& art, EventQueue& coda, QWidget* parent)
@@ -158,7 +154,8 @@ void TableWidget::dipingiImmagine(QPainter& p, const Immagine& img, const QRectF
     const QSize pixel(static_cast<int>(std::lround(r.width())),
                       static_cast<int>(std::lround(r.height())));
     if (pixel.isEmpty()) return;
-    const QPixmap pm = art_.pixmap(img, pixel, devicePixelRatioF());
+    const QPixmap pm = art_.pixmap(QString::fromStdString(finestra_.figura(img).risorsa), pixel,
+                                   devicePixelRatioF());
     if (pm.isNull()) return;
     p.drawPixmap(r.topLeft(), pm);
 }
@@ -237,19 +234,19 @@ void TableWidget::paintEvent(QPaintEvent* event) {
     ultimoDisegnoMs_ = static_cast<double>(tempo.nsecsElapsed()) / 1e6;
 }
 
-const Controllo* TableWidget::immagineSotto(QPointF u) const {
-    if (u.x() < 0 || u.y() < 0 || u.x() >= kLarghezzaTavolo || u.y() >= kAltezzaTavolo)
-        return nullptr;
+int TableWidget::immagineSotto(QPointF u) const {
+    if (u.x() < 0 || u.y() < 0 || u.x() >= kLarghezzaTavolo || u.y() >= kAltezzaTavolo) return -1;
     const auto& cs = finestra_.controlli();
     const auto& ordine = finestra_.ordine();
     for (auto it = ordine.rbegin(); it != ordine.rend(); ++it) {
         const Controllo& c = cs[static_cast<size_t>(*it)];
-        if (!c.visibile || c.tipo != TipoControllo::Immagine || !cliccabile(c)) continue;
+        if (!c.visibile || c.tipo != TipoControllo::Immagine || c.reazione == Reazione::Nessuna)
+            continue;
         if (u.x() >= c.left && u.x() < c.left + c.width && u.y() >= c.top &&
             u.y() < c.top + c.height)
-            return &c;
+            return *it;
     }
-    return nullptr;
+    return -1;
 }
 
 namespace {
@@ -264,20 +261,17 @@ void TableWidget::premuto(QMouseEvent* event) {
     const int bottone = numeroBottone(event->button());
     if (bottone == 0) return;
     event->accept();
-    const Controllo* sotto = immagineSotto(geometria_.inUnita(event->position()));
-    Evento e;
-    e.bottone = bottone;
-    if (sotto && sotto->rif.ctl == Ctl::carta) {
-        cartaPremuta_ = sotto->rif.indice;
-        e.tipo = Evento::Tipo::MouseGiuCarta;
-        e.indice = cartaPremuta_;
-    } else if (sotto) {
-        // The deck answers a whole click, reported when the button is released over it.
-        mazzoPremuto_ = bottone == 1;
+    const int sotto = immagineSotto(geometria_.inUnita(event->position()));
+    if (sotto >= 0 && finestra_.c(sotto).reazione == Reazione::Click) {
+        // A whole click, reported when the button is released over the same picture.
+        if (bottone == 1) cliccata_ = sotto;
         return;
-    } else {
-        e.tipo = Evento::Tipo::MouseGiuTavolo;
     }
+    Evento e;
+    e.tipo = Evento::Tipo::MouseGiu;
+    e.bottone = bottone;
+    e.controllo = sotto;  // -1: the bare table
+    if (sotto >= 0) premuta_ = sotto;
     coda_.push(std::move(e));
 }
 
@@ -285,9 +279,10 @@ void TableWidget::premuto(QMouseEvent* event) {
 bool TableWidget::event(QEvent* event) {
     if (event->type() != QEvent::ToolTip) return QWidget::event(event);
     const auto* aiuto = static_cast<QHelpEvent*>(event);
-    const Controllo* sotto = immagineSotto(geometria_.inUnita(QPointF(aiuto->pos())));
-    if (sotto && !sotto->suggerimento.empty()) {
-        QToolTip::showText(aiuto->globalPos(), QString::fromStdString(sotto->suggerimento), this);
+    const int sotto = immagineSotto(geometria_.inUnita(QPointF(aiuto->pos())));
+    if (sotto >= 0 && !finestra_.c(sotto).suggerimento.empty()) {
+        QToolTip::showText(aiuto->globalPos(),
+                           QString::fromStdString(finestra_.c(sotto).suggerimento), this);
     } else {
         QToolTip::hideText();
         event->ignore();
@@ -308,20 +303,21 @@ void TableWidget::mouseReleaseEvent(QMouseEvent* event) {
     const int bottone = numeroBottone(event->button());
     if (bottone == 0) return;
     event->accept();
-    if (cartaPremuta_ != 0) {
+    if (premuta_ >= 0) {
         Evento e;
-        e.tipo = Evento::Tipo::MouseSuCarta;
-        e.indice = cartaPremuta_;
+        e.tipo = Evento::Tipo::MouseSu;
+        e.controllo = premuta_;
         e.bottone = bottone;
-        cartaPremuta_ = 0;
+        premuta_ = -1;
         coda_.push(std::move(e));
     }
-    if (mazzoPremuto_ && bottone == 1) {
-        mazzoPremuto_ = false;
-        const Controllo* sotto = immagineSotto(geometria_.inUnita(event->position()));
-        if (sotto && sotto->rif.ctl == Ctl::dorsov) {
+    if (cliccata_ >= 0 && bottone == 1) {
+        const int premuta = cliccata_;
+        cliccata_ = -1;
+        if (immagineSotto(geometria_.inUnita(event->position())) == premuta) {
             Evento e;
-            e.tipo = Evento::Tipo::ClickMazzo;
+            e.tipo = Evento::Tipo::Click;
+            e.controllo = premuta;
             coda_.push(std::move(e));
         }
     }

@@ -18,7 +18,7 @@
 #include "platform/qt/control_widgets.h"
 #include "platform/qt/event_queue.h"
 #include "platform/qt/table_geometry.h"
-#include "platform/window_model.h"
+#include "view/window_model.h"
 
 namespace tressette {
 
@@ -38,8 +38,9 @@ class TableWidget : public QWidget {
     const TableGeometry& geometria() const { return geometria_; }
     // A control's place in widget pixels, unrounded.
     QRectF rettangolo(const Controllo& c) const;
-    // The topmost visible card (carta 1..40) or deck picture under a point in table units.
-    const Controllo* immagineSotto(QPointF unita) const;
+    // The topmost visible picture that answers the mouse under a point in table units: its
+    // position in the model, -1 when there is none.
+    int immagineSotto(QPointF unita) const;
 
     ControlWidgets& controlli() { return *controlli_; }
     // How long the last full paint took, and how many paints there were: figures for the
@@ -95,8 +96,8 @@ class TableWidget : public QWidget {
     QElapsedTimer orologio_;
     qint64 ultimoFrameMs_ = -1000;
 
-    int cartaPremuta_ = 0;  // card pressed and not yet released
-    bool mazzoPremuto_ = false;
+    int premuta_ = -1;   // picture pressed and not yet released
+    int cliccata_ = -1;  // picture that answers a whole click, pressed with the left button
 
     std::map<double, QFont> fonts_;  // the display list's fonts by point size, at this scale
     double ultimoDisegnoMs_ = 0;

@@ -8,7 +8,7 @@
 #include <QString>
 #include <string_view>
 
-#include "platform/window_model.h"
+#include "view/window_model.h"
 
 namespace tressette {
 

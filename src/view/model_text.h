@@ -7,7 +7,7 @@
 
 #include <string>
 
-#include "platform/window_model.h"
+#include "view/window_model.h"
 
 namespace tressette {
 
@@ -19,7 +19,7 @@ class RigheModello {
     RigheModello& intero(long long v) { return parola(std::to_string(v)); }
     RigheModello& colore(Colore c);
     RigheModello& stringa(std::string_view s);
-    RigheModello& immagine(const Immagine& img);
+    RigheModello& immagine(const Finestra& f, const Immagine& img);
     void fineRiga();
     std::string testo() && { return std::move(out_); }
 

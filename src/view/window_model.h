@@ -1,10 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// The window kept as data: every control with its rectangle in table units (the client area is
-// 800 x 600 units, x to the right, y downwards), visibility, stacking order and tag; the menu
-// items with caption, check mark and enabled state; and the drawing surface as a display list.
-// The game changes the window only through this model. The Qt program renders it and tests read
-// it, so what a test sees is what the person sees.
+// A window kept as data: its controls (pictures, text boxes, a list, a button, lines), each with
+// its rectangle in table units (the client area is 800 x 600 units, x to the right, y
+// downwards), visibility, stacking order and tag; the menu items with caption, check mark and
+// enabled state; and the drawing surface as a display list. The program changes its window only
+// through this model; the real platform renders it and tests read it, so what a test sees is
+// what the person sees.
+//
+// The model knows no game: a program registers its controls, menu items and pictures, each with
+// a name and an index that readers of the model (tests, the model dump) use, and refers to them
+// by the position they were given.
 
 #include <cstdint>
 #include <string>
@@ -28,48 +33,28 @@ constexpr Colore kNero{0, 0, 0};
 constexpr Colore kBianco{255, 255, 255};
 constexpr Colore kVerdeChiaro{192, 255, 192};
 
-// A picture: one of the 40 card faces, an upright or sideways back, or the title.
-enum class Figura : uint8_t { Nessuna, Carta, DorsoVerticale, DorsoOrizzontale, Titolo };
+// A picture, by its number in the window's catalogue of pictures; 0 is no picture.
 struct Immagine {
-    Figura figura = Figura::Nessuna;
-    uint8_t carta = 0;  // card code 1..40 when figura is Carta
+    uint16_t id = 0;
     friend bool operator==(const Immagine&, const Immagine&) = default;
 };
-constexpr Immagine immagineCarta(int codice) {
-    return {Figura::Carta, static_cast<uint8_t>(codice)};
-}
 
-// The controls of the window, by the game's names for them. Arrays: carta 0..40, TxtPlayer 1..4,
-// TxtAccuso 1..4; single controls use index 0.
-enum class Ctl : uint8_t {
-    carta,
-    dorsov,
-    dorsoo,
-    testo,
-    List1,
-    Text2,
-    Text4,
-    TxtPlayer,
-    CMDNames,
-    TxtAccuso,
-    txtOrologio,
-    Line1,
-    Line2,
+// A picture of the catalogue: the vector art it is drawn from (a resource path such as
+// "cards/c01.svg") and the label readers of the model know it by.
+struct Figura {
+    std::string risorsa;
+    std::string etichetta;
 };
-
-struct Rif {
-    Ctl ctl;
-    int indice = 0;
-    friend bool operator==(const Rif&, const Rif&) = default;
-};
-constexpr Rif carta(int c) {
-    return {Ctl::carta, c};
-}
 
 enum class TipoControllo : uint8_t { Immagine, Testo, Lista, Bottone, Linea };
 
+// What a picture does under the mouse: nothing (the press goes to the table beneath), reports
+// the press and the release of any button, or reports a whole click of the left button.
+enum class Reazione : uint8_t { Nessuna, PremiERilascia, Click };
+
 struct Controllo {
-    Rif rif;
+    std::string nome;  // the program's name for the control, and its index within its kind
+    int indice = 0;
     TipoControllo tipo = TipoControllo::Immagine;
     // Top-left corner and size in table units; a line runs from (left, top) to
     // (left + width, top + height).
@@ -78,6 +63,7 @@ struct Controllo {
     std::string tag;
     std::string suggerimento;  // shown when the pointer rests on the control
     Immagine immagine;         // picture boxes
+    Reazione reazione = Reazione::Nessuna;
 
     // Text boxes, the list and the button.
     std::string testo;              // text of a box, caption of the button
@@ -164,96 +150,83 @@ class Superficie {
     uint64_t versione_ = 0;
 };
 
-// Menu items by the game's names for them; arrays keep the game's indexes.
-enum class Voce : uint8_t {
-    menu_game,
-    menu_replay,
-    menu_NewGame,
-    continue_,  // "Continua"
-    menu_rules,
-    menu_opzioni,
-    game_rate,
-    velocità_gioco,  // 1..3
-    personalize_players,
-    menu_call,
-    menu_call_yes,  // 1..2
-    menu_score,
-    menu_punti,  // 0..1
-    menu_livello,
-    livello,  // 0..1
-    menu_sounds,
-    fruscio,
-    menu_card_rustle,  // 0..1
-    menu_music,
-    nomusic,  // 0
-    all,      // 0
-    canzoni,  // 1..n
-    menu_about,
-    Help,
-    menu_quit,
-};
-
+// A menu item: the program's number for it (`voce`) and an index within its group, with the
+// name readers of the model know it by.
 struct VoceMenu {
-    Voce voce;
+    int voce = 0;
     int indice = 0;
     std::string caption;
     bool checked = false;
     bool enabled = true;
     int genitore = -1;  // position of the parent item in the menu's list, -1 on the menu bar
+    std::string nome;
 };
 
 class Menu {
   public:
     // Appends an item under parent (or on the bar) and returns its position.
-    int aggiungi(Voce voce, int indice, std::string caption, int genitore = -1);
-    void rimuovi(Voce voce, int indice);             // an item without children
-    int posizione(Voce voce, int indice = 0) const;  // -1 when absent
-    const VoceMenu& voce(Voce voce, int indice = 0) const;
-    bool esiste(Voce voce, int indice = 0) const { return posizione(voce, indice) >= 0; }
+    int aggiungi(int voce, int indice, std::string caption, int genitore, std::string nome);
+    void rimuovi(int voce, int indice);             // an item without children
+    int posizione(int voce, int indice = 0) const;  // -1 when absent
+    const VoceMenu& voce(int voce, int indice = 0) const;
+    bool esiste(int voce, int indice = 0) const { return posizione(voce, indice) >= 0; }
 
-    void checked(Voce voce, int indice, bool valore);
-    void enabled(Voce voce, int indice, bool valore);
-    void caption(Voce voce, int indice, std::string valore);
-    bool checked(Voce voce, int indice = 0) const { return this->voce(voce, indice).checked; }
+    void checked(int voce, int indice, bool valore);
+    void enabled(int voce, int indice, bool valore);
+    void caption(int voce, int indice, std::string valore);
+    bool checked(int voce, int indice = 0) const { return this->voce(voce, indice).checked; }
     // True when the item and every menu above it are enabled, so that the person can choose it.
-    bool raggiungibile(Voce voce, int indice = 0) const;
-    bool enabled(Voce voce, int indice = 0) const { return this->voce(voce, indice).enabled; }
+    bool raggiungibile(int voce, int indice = 0) const;
+    bool enabled(int voce, int indice = 0) const { return this->voce(voce, indice).enabled; }
 
     const std::vector<VoceMenu>& voci() const { return voci_; }
     uint64_t versione() const { return versione_; }
 
   private:
-    VoceMenu& cerca(Voce voce, int indice);
+    VoceMenu& cerca(int voce, int indice);
     std::vector<VoceMenu> voci_;
     uint64_t versione_ = 0;
 };
 
 class Finestra {
   public:
-    explicit Finestra(const MisureTesto& misure);
+    explicit Finestra(const MisureTesto& misure) : superficie_(misure) {}
 
-    std::string caption = "Kelmosa - Tressette";
+    std::string caption;
+    std::string icona;  // the vector art of the window's icon
 
-    const Controllo& c(Rif r) const { return controlli_[slot(r)]; }
-    const Controllo& c(Ctl ctl, int indice = 0) const { return c(Rif{ctl, indice}); }
+    // --- Set-up ---
+    // Registers a control and returns its position; it does not exist until it is created.
+    int registra(Controllo c, bool esiste = true);
+    // Makes a registered control exist (a copy of another made at run time).
+    void crea(int posizione);
+    // Registers a picture of the catalogue and returns its number (from 1).
+    Immagine registraFigura(Figura figura);
+    // The stacking order, from the back to the front, as positions of controls.
+    void ordineIniziale(std::vector<int> ordine);
+
+    // --- The controls, by position ---
+    const Controllo& c(int posizione) const { return controlli_[posizione]; }
+    Controllo& modificabile(int posizione);  // any change made through it counts as a change
     const std::vector<Controllo>& controlli() const { return controlli_; }
+    bool esiste(int posizione) const { return esiste_[posizione]; }
     // Positions in controlli(), from the back of the stacking order to the front.
     const std::vector<int>& ordine() const { return ordine_; }
 
-    void muovi(Rif r, double left, double top);
-    void muovi(Rif r, double left, double top, double width, double height);
-    void larghezza(Rif r, double width);
-    void visibile(Rif r, bool valore);
-    void tag(Rif r, std::string valore);
-    void suggerimento(Rif r, std::string valore);
-    void immagine(Rif r, Immagine valore);
-    void testo(Rif r, std::string valore);
-    void inPrimoPiano(Rif r);  // bring to the front
-    void inFondo(Rif r);       // send to the back
+    void muovi(int posizione, double left, double top);
+    void muovi(int posizione, double left, double top, double width, double height);
+    void larghezza(int posizione, double width);
+    void visibile(int posizione, bool valore);
+    void tag(int posizione, std::string valore);
+    void suggerimento(int posizione, std::string valore);
+    void immagine(int posizione, Immagine valore);
+    void testo(int posizione, std::string valore);
+    void voci(int posizione, std::vector<std::string> valore);
+    void inPrimoPiano(int posizione);  // bring to the front
+    void inFondo(int posizione);       // send to the back
 
-    // The text boxes of the name editor, created at start-up as copies of TxtPlayer(1).
-    void creaCopia(Rif r);
-    bool esiste(Rif r) const { return esiste_[slot(r)]; }
+    const Figura& figura(Immagine immagine) const;
+    const std::vector<Figura>& figure() const { return figure_; }
 
     Superficie& superficie() { return superficie_; }
     const Superficie& superficie() const { return superficie_; }
@@ -263,14 +236,11 @@ class Finestra {
     // Grows with every change of a control; the renderer repaints when it moves.
     uint64_t versione() const { return versione_; }
 
-    static int slot(Rif r);
-
   private:
-    Controllo& modifica(Rif r);
-
     std::vector<Controllo> controlli_;
     std::vector<bool> esiste_;
     std::vector<int> ordine_;
+    std::vector<Figura> figure_ = {Figura{}};  // number 0: no picture
     Superficie superficie_;
     Menu menu_;
     uint64_t versione_ = 0;

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "platform/model_text.h"
+#include "view/model_text.h"
 
 #include <cstdio>
 #include <string_view>
@@ -7,38 +7,6 @@
 namespace tressette {
 
 namespace {
-
-const char* nome(Ctl c) {
-    switch (c) {
-        case Ctl::carta:
-            return "carta";
-        case Ctl::dorsov:
-            return "dorsov";
-        case Ctl::dorsoo:
-            return "dorsoo";
-        case Ctl::testo:
-            return "testo";
-        case Ctl::List1:
-            return "List1";
-        case Ctl::Text2:
-            return "Text2";
-        case Ctl::Text4:
-            return "Text4";
-        case Ctl::TxtPlayer:
-            return "TxtPlayer";
-        case Ctl::CMDNames:
-            return "CMDNames";
-        case Ctl::TxtAccuso:
-            return "TxtAccuso";
-        case Ctl::txtOrologio:
-            return "txtOrologio";
-        case Ctl::Line1:
-            return "Line1";
-        case Ctl::Line2:
-            return "Line2";
-    }
-    return "?";
-}
 
 const char* nome(TipoControllo t) {
     switch (t) {
@@ -52,62 +20,6 @@ const char* nome(TipoControllo t) {
             return "Bottone";
         case TipoControllo::Linea:
             return "Linea";
-    }
-    return "?";
-}
-
-const char* nome(Voce v) {
-    switch (v) {
-        case Voce::menu_game:
-            return "menu_game";
-        case Voce::menu_replay:
-            return "menu_replay";
-        case Voce::menu_NewGame:
-            return "menu_NewGame";
-        case Voce::continue_:
-            return "continue";
-        case Voce::menu_rules:
-            return "menu_rules";
-        case Voce::menu_opzioni:
-            return "menu_opzioni";
-        case Voce::game_rate:
-            return "game_rate";
-        case Voce::velocità_gioco:
-            return "velocità_gioco";
-        case Voce::personalize_players:
-            return "personalize_players";
-        case Voce::menu_call:
-            return "menu_call";
-        case Voce::menu_call_yes:
-            return "menu_call_yes";
-        case Voce::menu_score:
-            return "menu_score";
-        case Voce::menu_punti:
-            return "menu_punti";
-        case Voce::menu_livello:
-            return "menu_livello";
-        case Voce::livello:
-            return "livello";
-        case Voce::menu_sounds:
-            return "menu_sounds";
-        case Voce::fruscio:
-            return "fruscio";
-        case Voce::menu_card_rustle:
-            return "menu_card_rustle";
-        case Voce::menu_music:
-            return "menu_music";
-        case Voce::nomusic:
-            return "nomusic";
-        case Voce::all:
-            return "all";
-        case Voce::canzoni:
-            return "canzoni";
-        case Voce::menu_about:
-            return "menu_about";
-        case Voce::Help:
-            return "Help";
-        case Voce::menu_quit:
-            return "menu_quit";
     }
     return "?";
 }
@@ -165,20 +77,10 @@ RigheModello& RigheModello::stringa(std::string_view s) {
     return *this;
 }
 
-RigheModello& RigheModello::immagine(const Immagine& img) {
-    switch (img.figura) {
-        case Figura::Nessuna:
-            return parola("-");
-        case Figura::Carta:
-            return parola("carta:" + std::to_string(img.carta));
-        case Figura::DorsoVerticale:
-            return parola("dorsov");
-        case Figura::DorsoOrizzontale:
-            return parola("dorsoo");
-        case Figura::Titolo:
-            return parola("titolo");
-    }
-    return parola("?");
+RigheModello& RigheModello::immagine(const Finestra& f, const Immagine& img) {
+    if (img.id == 0) return parola("-");
+    const std::string& etichetta = f.figura(img).etichetta;
+    return parola(etichetta.empty() ? "?" : etichetta);
 }
 
 void RigheModello::fineRiga() {
@@ -194,14 +96,15 @@ void RigheModello::separa() {
 void scriviModello(const Finestra& f, RigheModello& r) {
     r.parola("finestra").stringa(f.caption).fineRiga();
 
+    int posizione = 0;
     for (const Controllo& c : f.controlli()) {
-        if (!f.esiste(c.rif)) continue;
-        r.parola("ctl").parola(nome(c.rif.ctl)).intero(c.rif.indice).parola(nome(c.tipo));
+        if (!f.esiste(posizione++)) continue;
+        r.parola("ctl").parola(c.nome).intero(c.indice).parola(nome(c.tipo));
         r.numero(c.left).numero(c.top).numero(c.width).numero(c.height);
-        r.intero(c.visibile ? 1 : 0).stringa(c.tag).stringa(c.testo).immagine(c.immagine);
+        r.intero(c.visibile ? 1 : 0).stringa(c.tag).stringa(c.testo).immagine(f, c.immagine);
         r.fineRiga();
         if (c.tipo == TipoControllo::Lista) {
-            r.parola("voci").parola(nome(c.rif.ctl)).intero(c.rif.indice);
+            r.parola("voci").parola(c.nome).intero(c.indice);
             for (const std::string& v : c.voci) r.stringa(v);
             r.fineRiga();
         }
@@ -209,13 +112,13 @@ void scriviModello(const Finestra& f, RigheModello& r) {
     r.parola("ordine");
     for (int i : f.ordine()) {
         const Controllo& c = f.controlli()[static_cast<size_t>(i)];
-        if (!f.esiste(c.rif)) continue;
-        r.parola(std::string(nome(c.rif.ctl)) + ":" + std::to_string(c.rif.indice));
+        if (!f.esiste(i)) continue;
+        r.parola(c.nome + ":" + std::to_string(c.indice));
     }
     r.fineRiga();
 
     for (const VoceMenu& v : f.menu().voci()) {
-        r.parola("menu").parola(nome(v.voce)).intero(v.indice);
+        r.parola("menu").parola(v.nome).intero(v.indice);
         r.intero(v.checked ? 1 : 0).intero(v.enabled ? 1 : 0).intero(v.genitore);
         r.stringa(v.caption).fineRiga();
     }
@@ -236,7 +139,7 @@ void scriviModello(const Finestra& f, RigheModello& r) {
                 r.fineRiga();
                 break;
             case Disegno::Tipo::Immagine:
-                r.parola("dipinto").immagine(d.immagine);
+                r.parola("dipinto").immagine(f, d.immagine);
                 r.numero(d.x1).numero(d.y1).numero(d.x2).numero(d.y2).fineRiga();
                 break;
         }

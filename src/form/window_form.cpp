@@ -1,0 +1,357 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "form/window_form.h"
+
+#include <cstdio>
+#include <stdexcept>
+#include <vector>
+
+namespace tressette {
+
+namespace {
+
+// The window's layout is given on a client area of 14400 x 10800 twips; the table's 800 x 600 units
+// therefore make 18 twips a unit in both directions, and a card (1152 x 1836 twips) is 64 x 102.
+constexpr double kTwipPerUnita = 18;
+// A declaration box shows one declaration a row: its lines are 34 characters.
+constexpr int kColonneAccuso = 34;
+constexpr double u(double twip) {
+    return twip / kTwipPerUnita;
+}
+
+// First slot of each control kind in the control list.
+constexpr int kPrimaCarta = 0;  // carta(0..40)
+constexpr int kDorsov = 41;
+constexpr int kDorsoo = 42;
+constexpr int kTesto = 43;
+constexpr int kList1 = 44;
+constexpr int kText2 = 45;
+constexpr int kText4 = 46;
+constexpr int kPrimoTxtPlayer = 46;  // TxtPlayer(1..4) at 47..50
+constexpr int kCMDNames = 51;
+constexpr int kPrimoTxtAccuso = 51;  // TxtAccuso(1..4) at 52..55
+constexpr int kOrologio = 56;
+constexpr int kLine1 = 57;
+constexpr int kLine2 = 58;
+
+const char* nomeControllo(Ctl c) {
+    switch (c) {
+        case Ctl::carta:
+            return "carta";
+        case Ctl::dorsov:
+            return "dorsov";
+        case Ctl::dorsoo:
+            return "dorsoo";
+        case Ctl::testo:
+            return "testo";
+        case Ctl::List1:
+            return "List1";
+        case Ctl::Text2:
+            return "Text2";
+        case Ctl::Text4:
+            return "Text4";
+        case Ctl::TxtPlayer:
+            return "TxtPlayer";
+        case Ctl::CMDNames:
+            return "CMDNames";
+        case Ctl::TxtAccuso:
+            return "TxtAccuso";
+        case Ctl::txtOrologio:
+            return "txtOrologio";
+        case Ctl::Line1:
+            return "Line1";
+        case Ctl::Line2:
+            return "Line2";
+    }
+    return "?";
+}
+
+// The pictures, registered in the order of their numbers (immagineCarta, kDorsoVerticale...).
+void registroFigure(Finestra& f) {
+    for (int c = 1; c <= kCarte; ++c) {
+        char risorsa[32];
+        std::snprintf(risorsa, sizeof risorsa, "cards/c%02d.svg", c);
+        f.registraFigura({risorsa, "carta:" + std::to_string(c)});
+    }
+    f.registraFigura({"cards/back_upright.svg", "dorsov"});
+    f.registraFigura({"cards/back_sideways.svg", "dorsoo"});
+    f.registraFigura({"cards/title.svg", "titolo"});
+    f.icona = "cards/icon.svg";
+}
+
+}  // namespace
+
+const char* MenuDelGioco::nome(Voce v) {
+    switch (v) {
+        case Voce::menu_game:
+            return "menu_game";
+        case Voce::menu_replay:
+            return "menu_replay";
+        case Voce::menu_NewGame:
+            return "menu_NewGame";
+        case Voce::continue_:
+            return "continue";
+        case Voce::menu_rules:
+            return "menu_rules";
+        case Voce::menu_opzioni:
+            return "menu_opzioni";
+        case Voce::game_rate:
+            return "game_rate";
+        case Voce::velocita_gioco:
+            return "velocità_gioco";
+        case Voce::personalize_players:
+            return "personalize_players";
+        case Voce::menu_call:
+            return "menu_call";
+        case Voce::menu_call_yes:
+            return "menu_call_yes";
+        case Voce::menu_score:
+            return "menu_score";
+        case Voce::menu_punti:
+            return "menu_punti";
+        case Voce::menu_livello:
+            return "menu_livello";
+        case Voce::livello:
+            return "livello";
+        case Voce::menu_sounds:
+            return "menu_sounds";
+        case Voce::fruscio:
+            return "fruscio";
+        case Voce::menu_card_rustle:
+            return "menu_card_rustle";
+        case Voce::menu_music:
+            return "menu_music";
+        case Voce::nomusic:
+            return "nomusic";
+        case Voce::all:
+            return "all";
+        case Voce::canzoni:
+            return "canzoni";
+        case Voce::menu_about:
+            return "menu_about";
+        case Voce::Help:
+            return "Help";
+        case Voce::menu_quit:
+            return "menu_quit";
+    }
+    return "?";
+}
+
+int MenuDelGioco::aggiungi(Voce voce, int indice, std::string caption, int genitore) {
+    return m_.aggiungi(id(voce), indice, std::move(caption), genitore, nome(voce));
+}
+
+int FinestraDelGioco::slot(Rif r) {
+    auto dentro = [&](int lo, int hi) {
+        if (r.indice < lo || r.indice > hi)
+            throw std::out_of_range("indice di controllo fuori intervallo");
+    };
+    switch (r.ctl) {
+        case Ctl::carta:
+            dentro(0, 40);
+            return kPrimaCarta + r.indice;
+        case Ctl::dorsov:
+            return kDorsov;
+        case Ctl::dorsoo:
+            return kDorsoo;
+        case Ctl::testo:
+            return kTesto;
+        case Ctl::List1:
+            return kList1;
+        case Ctl::Text2:
+            return kText2;
+        case Ctl::Text4:
+            return kText4;
+        case Ctl::TxtPlayer:
+            dentro(1, 4);
+            return kPrimoTxtPlayer + r.indice;
+        case Ctl::CMDNames:
+            return kCMDNames;
+        case Ctl::TxtAccuso:
+            dentro(1, 4);
+            return kPrimoTxtAccuso + r.indice;
+        case Ctl::txtOrologio:
+            return kOrologio;
+        case Ctl::Line1:
+            return kLine1;
+        case Ctl::Line2:
+            return kLine2;
+    }
+    throw std::out_of_range("controllo sconosciuto");
+}
+
+Rif FinestraDelGioco::rif(int posizione) {
+    if (posizione >= kPrimaCarta && posizione <= kPrimaCarta + kCarte)
+        return carta(posizione - kPrimaCarta);
+    if (posizione > kPrimoTxtPlayer && posizione <= kPrimoTxtPlayer + 4)
+        return {Ctl::TxtPlayer, posizione - kPrimoTxtPlayer};
+    if (posizione > kPrimoTxtAccuso && posizione <= kPrimoTxtAccuso + 4)
+        return {Ctl::TxtAccuso, posizione - kPrimoTxtAccuso};
+    switch (posizione) {
+        case kDorsov:
+            return {Ctl::dorsov};
+        case kDorsoo:
+            return {Ctl::dorsoo};
+        case kTesto:
+            return {Ctl::testo};
+        case kList1:
+            return {Ctl::List1};
+        case kText2:
+            return {Ctl::Text2};
+        case kText4:
+            return {Ctl::Text4};
+        case kCMDNames:
+            return {Ctl::CMDNames};
+        case kOrologio:
+            return {Ctl::txtOrologio};
+        case kLine1:
+            return {Ctl::Line1};
+        case kLine2:
+            return {Ctl::Line2};
+    }
+    throw std::out_of_range("posizione di controllo sconosciuta");
+}
+
+FinestraDelGioco::FinestraDelGioco(const MisureTesto& misure) : f_(misure), menu_(f_.menu()) {
+    f_.caption = "Kelmosa - Tressette";
+    registroFigure(f_);
+    std::vector<Controllo> controlli(kLine2 + 1);
+    auto progetto = [&](Rif r, TipoControllo tipo, double l, double t, double w,
+                        double h) -> Controllo& {
+        Controllo& c = controlli[slot(r)];
+        c.nome = nomeControllo(r.ctl);
+        c.indice = r.indice;
+        c.tipo = tipo;
+        c.left = u(l), c.top = u(t), c.width = u(w), c.height = u(h);
+        return c;
+    };
+    using T = TipoControllo;
+
+    Controllo& orologio = progetto({Ctl::txtOrologio}, T::Testo, 13080, 120, 1092, 288);
+    orologio.sfondo = {192, 192, 192};
+    orologio.bordo = false;
+    orologio.centrato = true;
+    orologio.punti = 9.6;
+    orologio.visibile = true;
+    orologio.solaLettura = true;
+
+    Controllo& line1 = progetto({Ctl::Line1}, T::Linea, 13080, 480, 14172 - 13080, 0);
+    line1.sfondo = {255, 255, 128};
+    line1.spessore = u(60);
+    line1.visibile = true;
+    Controllo& line2 = progetto({Ctl::Line2}, T::Linea, 12960, 600, 14292 - 12960, 0);
+    line2.sfondo = {128, 64, 0};
+    line2.spessore = u(60);
+    line2.visibile = true;
+
+    constexpr double kAccusoPos[5][2] = {
+        {0, 0}, {1320, 1680}, {840, 1320}, {720, 1080}, {240, 840}};
+    for (int s = 1; s <= 4; ++s) {
+        Controllo& a =
+            progetto({Ctl::TxtAccuso, s}, T::Testo, kAccusoPos[s][0], kAccusoPos[s][1], 1692, 612);
+        a.sfondo = kVerdeChiaro;
+        a.bordo = false;
+        a.multilinea = true;
+        a.solaLettura = true;
+        a.colonne = kColonneAccuso;
+    }
+
+    progetto(carta(0), T::Immagine, 6960, 5520, 1152, 1836).bordo = false;
+    for (int c = 1; c <= 40; ++c) {
+        Controllo& k = progetto(carta(c), T::Immagine, 8160, 5520, 1152, 1836);
+        k.immagine = immagineCarta(c);
+        k.bordo = false;
+        k.reazione = Reazione::PremiERilascia;
+    }
+    Controllo& mazzo = progetto({Ctl::dorsov}, T::Immagine, 5640, 5520, 1152, 1848);
+    mazzo.immagine = kDorsoVerticale;
+    mazzo.reazione = Reazione::Click;
+    progetto({Ctl::dorsoo}, T::Immagine, 7320, 7440, 1848, 1152).immagine = kDorsoOrizzontale;
+    Controllo& testo = progetto({Ctl::testo}, T::Immagine, 0, 5760, 5208, 2232);
+    testo.immagine = kTitolo;
+    testo.visibile = true;
+
+    Controllo& lista = progetto({Ctl::List1}, T::Lista, 7200, 0, 720, 816);
+    lista.voci = {"None", "Volo", "Busso", "Striscio"};
+    lista.visibile = true;
+
+    Controllo& regole = progetto({Ctl::Text2}, T::Testo, 5040, 720, 6720, 4800);
+    regole.multilinea = true;
+    regole.barraVerticale = true;
+    regole.solaLettura = true;
+
+    Controllo& info = progetto({Ctl::Text4}, T::Testo, 2640, 0, 2895, 1572);
+    info.bordo = false;
+    info.multilinea = true;
+    info.centrato = true;
+    info.solaLettura = true;
+
+    Controllo& nome = progetto({Ctl::TxtPlayer, 1}, T::Testo, 3240, 1920, 1152, 288);
+    nome.maxCaratteri = 7;
+    for (int i = 2; i <= 4; ++i) {
+        Controllo& copia = controlli[slot({Ctl::TxtPlayer, i})];
+        copia.nome = nomeControllo(Ctl::TxtPlayer);
+        copia.indice = i;
+    }
+
+    Controllo& ok = progetto({Ctl::CMDNames}, T::Bottone, 3240, 1680, 1152, 252);
+    ok.testo = "OK";
+    ok.sfondo = {255, 0, 0};
+
+    for (int i = 0; i < static_cast<int>(controlli.size()); ++i) {
+        const Rif r = rif(i);
+        const bool copiaDaCreare = r.ctl == Ctl::TxtPlayer && r.indice > 1;
+        f_.registra(std::move(controlli[i]), !copiaDaCreare);
+    }
+
+    // Stacking order: the form's own order, lines and pictures behind the boxes.
+    std::vector<int> ordine;
+    for (int i : {kLine1, kLine2}) ordine.push_back(i);
+    for (int i = kPrimaCarta; i <= kTesto; ++i) ordine.push_back(i);
+    for (int i = kList1; i <= kOrologio; ++i) ordine.push_back(i);
+    f_.ordineIniziale(std::move(ordine));
+
+    // The menu bar. Several captions end in spaces that widen the bar.
+    MenuDelGioco& m = menu_;
+    int partita = m.aggiungi(Voce::menu_game, 0, "&Partita       ");
+    m.aggiungi(Voce::menu_replay, 0, "Ripeti ultima mano", partita);
+    m.aggiungi(Voce::menu_NewGame, 0, "Nuova partita", partita);
+    m.aggiungi(Voce::continue_, 0, "Continua", partita);
+    m.aggiungi(Voce::menu_rules, 0, "&Regole di gioco");
+    int opzioni = m.aggiungi(Voce::menu_opzioni, 0, "&Opzioni       ");
+    int velocita = m.aggiungi(Voce::game_rate, 0, "&Velocità di gioco", opzioni);
+    m.aggiungi(Voce::velocita_gioco, 1, "Bassa", velocita);
+    m.aggiungi(Voce::velocita_gioco, 2, "Media", velocita);
+    m.aggiungi(Voce::velocita_gioco, 3, "Alta", velocita);
+    m.aggiungi(Voce::personalize_players, 0, "&Nomi dei giocatori", opzioni);
+    int chiamate = m.aggiungi(Voce::menu_call, 0, "&Consenti dichirazioni a tutti", opzioni);
+    m.aggiungi(Voce::menu_call_yes, 1, "Si", chiamate);
+    m.aggiungi(Voce::menu_call_yes, 2, "No", chiamate);
+    int punteggio = m.aggiungi(Voce::menu_score, 0, "&Punteggio", opzioni);
+    m.aggiungi(Voce::menu_punti, 0, "a 21", punteggio);
+    m.aggiungi(Voce::menu_punti, 1, "a 31", punteggio);
+    int livello = m.aggiungi(Voce::menu_livello, 0, "&Livello del computer", opzioni);
+    m.aggiungi(Voce::livello, 0, "Normale", livello);
+    m.aggiungi(Voce::livello, 1, "Esperto", livello);
+    int suoni = m.aggiungi(Voce::menu_sounds, 0, "&Suoni         ");
+    int fruscio = m.aggiungi(Voce::fruscio, 0, "Fruscio delle carte", suoni);
+    m.aggiungi(Voce::menu_card_rustle, 0, "No", fruscio);
+    m.aggiungi(Voce::menu_card_rustle, 1, "Si", fruscio);
+    int musica = m.aggiungi(Voce::menu_music, 0, "&Musica        ");
+    m.aggiungi(Voce::nomusic, 0, "Nessuna", musica);
+    m.aggiungi(Voce::all, 0, "MODO SEQUENZIALE", musica);
+    m.aggiungi(Voce::canzoni, 1, "", musica);
+    m.aggiungi(Voce::menu_about, 0, "&Info          ");
+    m.aggiungi(Voce::Help, 0, "&Help            ");
+    m.aggiungi(Voce::menu_quit, 0, "&Esci           ");
+}
+
+void FinestraDelGioco::creaCopia(Rif r) {
+    const Controllo& modello = f_.c(slot({r.ctl, 1}));
+    Controllo& copia = f_.modificabile(slot(r));
+    copia = modello;
+    copia.indice = r.indice;
+    copia.visibile = false;
+    f_.crea(slot(r));
+}
+
+}  // namespace tressette
