@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The deal: ten cards to each seat in four batches, starting with the seat after the dealer.
 // The person's cards arrive face up along the bottom; the computer hands are painted as backs.
+#include "form/seat_geometry.h"
 #include "game/gioco.h"
 #include "rules/dealing.h"
-#include "table/hand_places.h"
 #include "table/timings.h"
 
 namespace tressette {

@@ -2,6 +2,7 @@
 // Choosing the dealer: the person clicks the deck once for each seat (2, 3, 4, then 1), each
 // drawn card lies face up in front of its seat, and the highest value deals. A tie repeats the
 // round with the next four cards.
+#include "form/seat_geometry.h"
 #include "game/gioco.h"
 #include "table/timings.h"
 
@@ -126,24 +127,8 @@ void Gioco::dorsov_Click() {
         return;
     if (s.Pescate < 1 || s.Pescate > kCarte || s.Carta_Scelta != 0) return;
     s.Carta_Scelta = static_cast<uint8_t>(s.Mazzo[s.Pescate]);
-    const float cx = v.Centro_X - v.Larg_Carta / 2;
-    const float cy = v.Centro_Y - v.Alt_Carta / 2;
-    float x = cx, y = cy;
-    switch (s.Turno) {
-        case 1:
-            y = 2 * v.Centro_Y - 1.2f * v.Alt_Carta;
-            break;
-        case 2:
-            x = 2 * v.Centro_X - v.Larg_Carta - 10;
-            break;
-        case 3:
-            y = 0.2f * v.Alt_Carta;
-            break;
-        case 4:
-            x = 15;
-            break;
-    }
-    f.muovi(carta(s.Carta_Scelta), x, y);
+    const Posizione q = geometria(s.Turno).sorteggio.in(v);
+    f.muovi(carta(s.Carta_Scelta), q.x, q.y);
 }
 
 }  // namespace tressette

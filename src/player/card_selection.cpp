@@ -2,9 +2,9 @@
 // The person's card: a left click on a card of the hand plays it when it follows suit; a right
 // press holds a card up in front of its neighbours; on the card just led, a right click opens
 // the call list and a left click goes on without a call.
+#include "form/seat_geometry.h"
 #include "game/gioco.h"
 #include "rules/playing.h"
-#include "table/hand_places.h"
 
 namespace tressette {
 

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Sorting a hand and laying the person's cards out as a fan along the bottom of the table.
+#include "form/seat_geometry.h"
 #include "game/gioco.h"
 #include "rules/hand_sort.h"
-#include "table/hand_places.h"
 #include "table/timings.h"
 
 namespace tressette {

@@ -2,6 +2,7 @@
 // Announcing a seat's declarations in its box beside its hand, during the second trick.
 #include <algorithm>
 
+#include "form/seat_geometry.h"
 #include "game/gioco.h"
 #include "rules/declarations.h"
 
@@ -26,21 +27,9 @@ void Gioco::dichiaro_accuso() {
     const double w = c.width;
     const double h =
         std::max(c.height, righe.size() * p.misure().altezzaRiga(c.punti) + kMarginiBox);
-    double x = 0, y = 0;
-    switch (posto) {
-        case 1:
-            x = v.Centro_X - w / 2, y = 2 * v.Centro_Y - v.Alt_Carta - 24 - h;
-            break;
-        case 2:
-            x = 2 * v.Centro_X - v.Alt_Carta - 30 - w, y = v.Centro_Y - h / 2;
-            break;
-        case 3:
-            x = v.Centro_X - w / 2, y = v.Alt_Carta + 30;
-            break;
-        default:
-            x = v.Alt_Carta + 30, y = v.Centro_Y - h / 2;
-            break;
-    }
+    const GeometriaPosto& g = geometria(posto);
+    const Posizione angolo = g.accuso.in(v);
+    const double x = angolo.x - g.accusoW * w, y = angolo.y - g.accusoH * h;
     f.muovi(box, x, y, w, h);
     f.visibile(box, true);
     f.testo(box, testo);

@@ -4,6 +4,7 @@
 // little to the right. Two motion timers move the card a step every tick while the call waits.
 #include <cmath>
 
+#include "form/seat_geometry.h"
 #include "game/gioco.h"
 #include "rules/calls_shown.h"
 #include "table/timings.h"
@@ -27,24 +28,19 @@ void Gioco::liscio() {
     const Rif c = carta(s.Carta_Scelta);
     const double x0 = f.c(c).left, y0 = f.c(c).top;
     suona(1);
+    // The card darts towards the middle of the table: up or down from the person and the
+    // partner, sideways from the opponents.
+    const GeometriaPosto& g = geometria(s.Turno);
     IdTimer timer = IdTimer::NScarta;
-    switch (s.Turno) {
-        case 1:
-            p.timer(IdTimer::NScarta, tempi::kTickMovimentoMs, true);
-            v.Passo_Carta = -1;
-            waitUntil([&] { return y0 - f.c(c).top >= kVoloVerticale; });
-            break;
-        case 3:
-            p.timer(IdTimer::NScarta, tempi::kTickMovimentoMs, true);
-            v.Passo_Carta = 1;
-            waitUntil([&] { return f.c(c).top - y0 >= kVoloVerticale; });
-            break;
-        default:
-            timer = IdTimer::EOcarta;
-            p.timer(IdTimer::EOcarta, tempi::kTickVoloLateraleMs, true);
-            v.Passo_Carta = s.Turno == 2 ? -1 : 1;
-            waitUntil([&] { return std::abs(f.c(c).left - x0) >= kVoloLaterale; });
-            break;
+    if (g.voloVerticale != 0) {
+        p.timer(IdTimer::NScarta, tempi::kTickMovimentoMs, true);
+        v.Passo_Carta = static_cast<float>(g.voloVerticale);
+        waitUntil([&] { return std::abs(f.c(c).top - y0) >= kVoloVerticale; });
+    } else {
+        timer = IdTimer::EOcarta;
+        p.timer(IdTimer::EOcarta, tempi::kTickVoloLateraleMs, true);
+        v.Passo_Carta = static_cast<float>(g.voloLaterale);
+        waitUntil([&] { return std::abs(f.c(c).left - x0) >= kVoloLaterale; });
     }
     p.timer(timer, tempi::kTickMovimentoMs, false);
     ritardo(tempi::kFineChiamata);

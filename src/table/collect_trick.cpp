@@ -4,15 +4,14 @@
 // to nothing on the last stretch.
 #include <cmath>
 
+#include "form/seat_geometry.h"
 #include "game/gioco.h"
-#include "table/hand_places.h"
 #include "table/timings.h"
 
 namespace tressette {
 
 namespace {
 constexpr double kFuoriVista = 1500;
-constexpr double kQuartoDiGiro = 1.570796;
 }  // namespace
 
 void Gioco::scivola(Rif c, double x0, double y0, double x1, double y1, bool restringi) {
@@ -50,14 +49,9 @@ void Gioco::muovo_carte_prese() {
     ritardo(tempi::kPresaRaccolta);
 
     const Rif c = carta(vincente);
-    const double theta = s.Turno * kQuartoDiGiro;
-    const double L = v.Larg_Carta;
-    const double p1x = v.Centro_X - 2 * L * std::cos(theta),
-                 p1y = v.Centro_Y + 2 * L * std::sin(theta);
-    const double p2x = v.Centro_X - 3 * L * std::cos(theta),
-                 p2y = v.Centro_Y + 3 * L * std::sin(theta);
-    scivola(c, f.c(c).left, f.c(c).top, p1x, p1y, false);
-    scivola(c, p1x, p1y, p2x, p2y, true);
+    const Posizione p1 = versoIlVincitore(v, s.Turno, 2), p2 = versoIlVincitore(v, s.Turno, 3);
+    scivola(c, f.c(c).left, f.c(c).top, p1.x, p1.y, false);
+    scivola(c, p1.x, p1.y, p2.x, p2.y, true);
     f.larghezza(c, v.Larg_Carta);
     f.muovi(c, kFuoriVista, kFuoriVista);
     f.immagine(c, f.c(carta(0)).immagine);

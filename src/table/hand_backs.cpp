@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Repainting a computer seat's row of backs after it plays a card.
+#include "form/seat_geometry.h"
 #include "game/gioco.h"
-#include "table/hand_places.h"
 
 namespace tressette {
 

@@ -2,8 +2,8 @@
 // A played card's way to the table: a jump to a lift point beside its owner's hand, the call's
 // animation if the seat made one, then its place on the table. When the person leads one of the
 // first nine tricks, the card waits at the lift point for the person's call.
+#include "form/seat_geometry.h"
 #include "game/gioco.h"
-#include "table/hand_places.h"
 #include "table/timings.h"
 
 namespace tressette {
@@ -19,26 +19,14 @@ const char* const kSuggerimentoChiamata =
 void Gioco::muovo_carta_da_giocare() {
     const Rif c = carta(s.Carta_Scelta);
     f.inFondo(c);
-    const float L = v.Larg_Carta, H = v.Alt_Carta;
-    switch (s.Turno) {
-        case 1:
-            f.muovi(c, v.Centro_X + 2 * L, f.c(c).top - H - 3);
-            break;
-        case 2:
-            f.muovi(c, v.Centro_X + 1.8f * L, v.Centro_Y - H / 2);
-            suona(0);
-            cancella_dorsoo();
-            break;
-        case 3:
-            f.muovi(c, v.Centro_X - 3 * L, H + 28);
-            suona(0);
+    const Posizione sollevata = geometria(s.Turno).sollevata.in(v);
+    f.muovi(c, sollevata.x, sollevata.y);
+    if (s.Turno != 1) {
+        suona(0);
+        if (s.Turno == 3)
             cancella_dorsov();
-            break;
-        case 4:
-            f.muovi(c, v.Centro_X - 2.8f * L, v.Centro_Y - H / 2);
-            suona(0);
+        else
             cancella_dorsoo();
-            break;
     }
     if (s.Turno == 1 && s.Mano_Num < 10 && s.Primo_Di_Mano == 1) {
         f.muovi({Ctl::List1}, 2600, f.c(Ctl::List1).top);

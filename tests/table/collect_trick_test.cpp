@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <gtest/gtest.h>
 
+#include "form/seat_geometry.h"
 #include "rules/trick_winner.h"
 #include "support/scenario.h"
-#include "table/hand_places.h"
 
 namespace tressette::prova {
 namespace {
