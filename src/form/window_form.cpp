@@ -267,7 +267,7 @@ FinestraDelGioco::FinestraDelGioco(const MisureTesto& misure) : f_(misure), menu
     mazzo.reazione = Reazione::Click;
     progetto({Ctl::dorsoo}, T::Immagine, 7320, 7440, 1848, 1152).immagine = kDorsoOrizzontale;
     Controllo& testo = progetto({Ctl::testo}, T::Immagine, 0, 5760, 5208, 2232);
-    testo.immagine = kTitolo;
+    testo.immagine = kImmagineTitolo;
     testo.visibile = true;
 
     Controllo& lista = progetto({Ctl::List1}, T::Lista, 7200, 0, 720, 816);

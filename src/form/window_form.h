@@ -69,13 +69,16 @@ enum class Voce : uint8_t {
     menu_quit,
 };
 
+// The title of the game's message boxes.
+inline const std::string kTitoloMessaggi = "Tressette";
+
 // The pictures: the 40 faces take the numbers of their cards, then the two backs and the title.
 constexpr Immagine immagineCarta(int codice) {
     return Immagine{static_cast<uint16_t>(codice)};
 }
 constexpr Immagine kDorsoVerticale{kCarte + 1};
 constexpr Immagine kDorsoOrizzontale{kCarte + 2};
-constexpr Immagine kTitolo{kCarte + 3};
+constexpr Immagine kImmagineTitolo{kCarte + 3};
 
 // The game's menus on the generic menu: the same operations, by Voce.
 class MenuDelGioco {

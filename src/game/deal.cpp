@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The deal: ten cards to each seat in four batches, starting with the seat after the dealer.
 // The person's cards arrive face up along the bottom; the computer hands are painted as backs.
+#include "events/timings.h"
 #include "form/seat_geometry.h"
 #include "game/gioco.h"
 #include "rules/dealing.h"
-#include "table/timings.h"
 
 namespace tressette {
 
@@ -16,7 +16,7 @@ void Gioco::daicarte() {
 
     for (int mazzetto = 0; mazzetto < kPosti; ++mazzetto) {
         const int posto = postoDelMazzetto(s.Cartaro, mazzetto);
-        if (mazzetto > 0 || posto == 1) ritardo(tempi::kPrimaDelMazzetto);
+        if (mazzetto > 0 || posto == 1) eventi.ritardo(tempi::kPrimaDelMazzetto);
         for (int j = 0; j < kCartePerMano; ++j) {
             const uint8_t c = static_cast<uint8_t>(s.Mazzo[posizioneNelMazzo(mazzetto, j + 1)]);
             const Posizione q = postoInMano(v, posto, j + 1);
@@ -29,12 +29,12 @@ void Gioco::daicarte() {
             }
             s.Mani[posto][j + 1] = c;
             suona(0);
-            ritardo(tempi::kCartaDistribuita);
+            eventi.ritardo(tempi::kCartaDistribuita);
         }
-        OrdMieCarte(posto);
+        persona.OrdMieCarte(posto);
     }
     f.visibile({Ctl::dorsov}, false);
-    ritardo(tempi::kFineDistribuzione);
+    eventi.ritardo(tempi::kFineDistribuzione);
 }
 
 }  // namespace tressette

@@ -2,9 +2,9 @@
 // Choosing the dealer: the person clicks the deck once for each seat (2, 3, 4, then 1), each
 // drawn card lies face up in front of its seat, and the highest value deals. A tie repeats the
 // round with the next four cards.
+#include "events/timings.h"
 #include "form/seat_geometry.h"
 #include "game/gioco.h"
-#include "table/timings.h"
 
 namespace tressette {
 
@@ -22,7 +22,7 @@ void Gioco::Scelta_Cartaro() {
     enum class Esito { Carta, Ripetizione, DaCapo };
     for (;;) {  // start of a draw
         f.superficie().sfondo(kVerdeTavolo);
-        Posiziona_Players();
+        tavola.Posiziona_Players();
         f.visibile({Ctl::dorsov}, true);
         f.suggerimento({Ctl::dorsov}, kSuggerimentoMazzo);
         m.enabled(Voce::personalize_players, 0, true);
@@ -52,7 +52,7 @@ void Gioco::Scelta_Cartaro() {
                     return;
                 }
                 Esito esito = Esito::Carta;
-                waitUntil([&] {
+                eventi.waitUntil([&] {
                     if (m.checked(Voce::menu_replay))
                         esito = Esito::Ripetizione;
                     else if (s.Messaggio == kSceltaCartaroDaCapo)
@@ -66,7 +66,7 @@ void Gioco::Scelta_Cartaro() {
                     s.Turno = prossimo(s.Cartaro);
                     s.Primo_Di_Mano = s.Turno;
                     f.superficie().cancella();
-                    Posiziona_Players();
+                    tavola.Posiziona_Players();
                     m.enabled(Voce::personalize_players, 0, false);
                     break;
                 }
@@ -86,7 +86,7 @@ void Gioco::Scelta_Cartaro() {
                 ord_massimo();
                 if (s.Cartaro == 0) {
                     suona(4);
-                    MsgBox("Ripetere, prego");
+                    eventi.MsgBox("Ripetere, prego", kTitoloMessaggi);
                     for (int i = s.Pescate - 3; i <= s.Pescate; ++i)
                         f.muovi(carta(s.Mazzo[i]), kFuoriPareggio, kFuoriPareggio);
                     continue;
@@ -97,7 +97,7 @@ void Gioco::Scelta_Cartaro() {
             f.suggerimento({Ctl::dorsov}, "");
             s.Stato_Click = kClickBloccati;
             s.Turno = prossimo(s.Cartaro);
-            ritardo(tempi::kCartaCartaro);
+            eventi.ritardo(tempi::kCartaCartaro);
             for (int c = 1; c <= kCarte; ++c) f.muovi(carta(c), kFuoriTavolo, kFuoriTavolo);
             return;
         }

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The match loop: match set-up, dealer draw, shuffle and deal, ten tricks, the score sheet, and
 // the person's choice between deals.
+#include "events/timings.h"
 #include "game/gioco.h"
 #include "rules/shuffle.h"
 #include "rules/trick_points.h"
-#include "table/timings.h"
 
 namespace tressette {
 
@@ -13,7 +13,7 @@ void Gioco::Main() {
     m.enabled(Voce::personalize_players, 0, false);
     s.Smazzata = 1;
     m.enabled(Voce::continue_, 0, false);
-    ritardo(tempi::kInizioPartita);
+    eventi.ritardo(tempi::kInizioPartita);
     f.visibile({Ctl::testo}, false);
     m.enabled(Voce::personalize_players, 0, true);
 
@@ -43,9 +43,9 @@ void Gioco::Main() {
         costruisciMemoria(s);
         oss().smazzataDistribuita(s);
         gioco();
-        risultato();
+        punteggi.risultato();
         m.enabled(Voce::menu_NewGame, 0, true);
-        waitUntil([&] {
+        eventi.waitUntil([&] {
             return m.checked(Voce::menu_replay) || s.Nuova_Richiesta != 0 ||
                    s.Continua_Richiesto != 0;
         });
@@ -71,7 +71,7 @@ void Gioco::gioco_imposta() {
     s.Memoria = {};
     f.superficie().cancella();
     riempiCompagni(s);
-    Posiziona_Players();
+    tavola.Posiziona_Players();
     for (int c = 1; c <= kCarte; ++c) {
         f.muovi(carta(c), kFuoriTavolo, kFuoriTavolo);
         f.tag(carta(c), "");
@@ -92,13 +92,14 @@ void Gioco::continue_Click() {
 
 void Gioco::menu_replay_Click() {
     if (s.Ripeti_Attivo == 0) {
-        MsgBox("Nessuna mano è stata ancora giocata");
+        eventi.MsgBox("Nessuna mano è stata ancora giocata", kTitoloMessaggi);
         return;
     }
     if (s.Smazzata > 1) {
-        MsgBox(
+        eventi.MsgBox(
             "Nel punteggio finale saranno riportati i risultati della mano ripetuta\r"
-            "Questi sostituiranno quelli della mano precedente");
+            "Questi sostituiranno quelli della mano precedente",
+            kTitoloMessaggi);
         f.menu().checked(Voce::menu_replay, 0, true);
     }
 }

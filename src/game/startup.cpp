@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Start-up: the screen check, the fixed tables, the settings, the menus and the layout.
+#include "events/timings.h"
 #include "game/gioco.h"
 #include "help/texts.h"
 #include "settings/settings_location.h"
-#include "table/timings.h"
 
 namespace tressette {
 
@@ -16,9 +16,10 @@ constexpr double kSchermoMinimoAltezza = 624;
 void Gioco::Form_Load() {
     const Dimensioni schermo = p.schermo();
     if (schermo.larghezza < kSchermoMinimoLarghezza || schermo.altezza < kSchermoMinimoAltezza) {
-        MsgBox(
+        eventi.MsgBox(
             "La risoluzione di schermo è troppo bassa per questo programma. Elevare la risoluzione "
-            "di schermo");
+            "di schermo",
+            kTitoloMessaggi);
         throw FineProgramma{1};
     }
     s.Mete = {21, 31};
@@ -38,18 +39,19 @@ void Gioco::Form_Load() {
     f.visibile({Ctl::Text4}, false);
     f.testo({Ctl::Text4}, testoInformazioni());
 
-    fileConfigurazione = trovoFileConfigurazione(p.cartellaProgramma(), p.cartellaConfigurazione());
-    Set_Read();
+    configurazione.fileConfigurazione =
+        trovoFileConfigurazione(p.cartellaProgramma(), p.cartellaConfigurazione());
+    configurazione.Set_Read();
     s.Ritardo_Base = static_cast<float>(s.Velocita * tempi::kRitardoPerVelocita);
     f.menu().checked(Voce::velocita_gioco, s.Velocita, true);
     f.menu().checked(Voce::menu_call_yes, s.Chiamate_Tutti, true);
     f.menu().checked(Voce::menu_punti, s.Punteggio_Scelto, true);
     f.menu().checked(Voce::livello, s.Livello, true);
-    costruiscoMenuMusica();
+    suoni.costruiscoMenuMusica();
     f.menu().checked(Voce::menu_card_rustle, s.Fruscio, true);
-    Apri_suono("complessivo");
+    suoni.Apri_suono("complessivo");
 
-    Timer3_Timer();
+    tavola.Timer3_Timer();
     p.timer(IdTimer::Timer3, tempi::kOrologioMs, true);
 }
 

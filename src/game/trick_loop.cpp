@@ -3,11 +3,11 @@
 // computer player. After every fourth card the trick's winner is found, its points credited and
 // the cards gathered; the winner leads the next trick.
 #include "ai/card_choice.h"
+#include "events/timings.h"
 #include "game/gioco.h"
 #include "rules/deal_start.h"
 #include "rules/declarations.h"
 #include "rules/playing.h"
-#include "table/timings.h"
 
 namespace tressette {
 
@@ -18,7 +18,7 @@ constexpr int kManoSenzaAccusi = 3;  // the declaration boxes are hidden from th
 void Gioco::chiudoPresa() {
     chiudoLaPresa(s);
     oss().presaChiusa(s);
-    muovo_carte_prese();
+    tavola.muovo_carte_prese();
     s.Segnale = {};
     if (s.Carte_Giocate == kCarte) f.superficie().cancella();
 }
@@ -29,7 +29,7 @@ void Gioco::gioco() {
     bool inizioTurno = true;
     for (;;) {
         if (inizioTurno) {
-            Posiziona_Players();
+            tavola.Posiziona_Players();
             if (s.Mano_Num == kManoSenzaAccusi) {
                 for (int posto = 1; posto <= kPosti; ++posto)
                     f.visibile({Ctl::TxtAccuso, posto}, false);
@@ -42,41 +42,41 @@ void Gioco::gioco() {
                 s.Stato_Click = kClickAccettati;
                 s.Carta_Scelta = 0;
                 s.Carte_Giocate += 1;
-                if (annunciaAccusi(s.Carte_Giocate)) dichiaro_accuso();
-                waitUntil([&] { return s.Carta_Scelta != 0; });
+                if (annunciaAccusi(s.Carte_Giocate)) punteggi.dichiaro_accuso();
+                eventi.waitUntil([&] { return s.Carta_Scelta != 0; });
                 if (s.Ripeti_Scelta != 1) break;
                 s.Carte_Giocate -= 1;
             } while (true);
             s.Stato_Click = kClickBloccati;
             sulTavolo(s);
             oss().cartaGiocata(s);
-            muovo_carta_da_giocare();
+            tavola.muovo_carta_da_giocare();
             registroLaGiocata(s);
             if (s.Carte_Giocate % kPosti == 0) {
                 chiudoPresa();
                 if (s.Carte_Giocate == kCarte) return;
                 continue;  // the next trick starts at once
             }
-            ritardo(tempi::kTraGiocate);
+            eventi.ritardo(tempi::kTraGiocate);
             s.Turno = 2;
             inizioTurno = false;  // seat 2 plays straight away
         } else {
             s.Carte_Giocate += 1;
             s.Stato_Click = kClickBloccati;
-            if (annunciaAccusi(s.Carte_Giocate)) dichiaro_accuso();
+            if (annunciaAccusi(s.Carte_Giocate)) punteggi.dichiaro_accuso();
             scelgo_carta_da_giocare(s, casuale, livelli);
             sulTavolo(s);
             oss().cartaGiocata(s);
-            muovo_carta_da_giocare();
+            tavola.muovo_carta_da_giocare();
             registroLaGiocata(s);
             if (s.Carte_Giocate % kPosti == 0) {
                 chiudoPresa();
                 if (s.Carte_Giocate == kCarte) return;
-                ritardo(tempi::kTraGiocate);
+                eventi.ritardo(tempi::kTraGiocate);
                 continue;
             }
             s.Turno = prossimo(s.Turno);
-            if (s.Turno != 1) ritardo(tempi::kTraGiocate);
+            if (s.Turno != 1) eventi.ritardo(tempi::kTraGiocate);
         }
     }
 }

@@ -1,17 +1,20 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The rules panel, the help box and the information panel. A click on a panel or on the bare
 // table hides the panels; the game goes on while they show.
-#include "game/gioco.h"
+#include "events/pump.h"
+#include "events/timer_ids.h"
+#include "help/informazioni.h"
 #include "help/texts.h"
+#include "platform/platform.h"
 
 namespace tressette {
 
-void Gioco::menu_rules_Click() {
+void Informazioni::menu_rules_Click() {
     f.inPrimoPiano({Ctl::Text2});
     f.visibile({Ctl::Text2}, !f.c(Ctl::Text2).visibile);
 }
 
-void Gioco::menu_about_Click() {
+void Informazioni::menu_about_Click() {
     f.visibile({Ctl::Text2}, false);
     if (f.c(Ctl::Text4).visibile) {
         f.visibile({Ctl::Text4}, false);
@@ -21,19 +24,19 @@ void Gioco::menu_about_Click() {
     }
 }
 
-void Gioco::help_Click() {
-    MsgBox(testoAiuto(), kTitoloAiuto);
+void Informazioni::help_Click() {
+    eventi.MsgBox(testoAiuto(), kTitoloAiuto);
 }
 
-void Gioco::text2_Click() {
+void Informazioni::text2_Click() {
     f.visibile({Ctl::Text2}, false);
 }
 
-void Gioco::Text4_Click() {
+void Informazioni::Text4_Click() {
     f.visibile({Ctl::Text4}, false);
 }
 
-void Gioco::Form_MouseDown() {
+void Informazioni::Form_MouseDown() {
     f.visibile({Ctl::Text2}, false);
     f.visibile({Ctl::Text4}, false);
 }

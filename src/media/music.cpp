@@ -4,7 +4,10 @@
 #include <algorithm>
 #include <system_error>
 
-#include "game/gioco.h"
+#include "events/pump.h"
+#include "events/timer_ids.h"
+#include "media/suoni.h"
+#include "platform/platform.h"
 #include "settings/settings_file.h"
 
 namespace tressette {
@@ -15,7 +18,7 @@ constexpr int kBraniMassimi = 255;
 constexpr int kFinito = 1;  // the player's notify code for a piece that played to its end
 }  // namespace
 
-void Gioco::costruiscoMenuMusica() {
+void Suoni::costruiscoMenuMusica() {
     // The folder's pieces, in name order so that the menu is the same on every machine.
     std::vector<std::filesystem::path> file;
     std::error_code errore;
@@ -54,7 +57,7 @@ void Gioco::costruiscoMenuMusica() {
     }
 }
 
-void Gioco::canzoni_Click(int Index) {
+void Suoni::canzoni_Click(int Index) {
     if (Index < 1 || Index >= static_cast<int>(brani.size())) return;
     MenuDelGioco& m = f.menu();
     for (size_t k = 1; k < brani.size(); ++k) m.checked(Voce::canzoni, static_cast<int>(k), false);
@@ -66,33 +69,33 @@ void Gioco::canzoni_Click(int Index) {
     p.musica().chiudi();
     p.musica().apri(brani[Index]);
     p.musica().suona(false);
-    Set_Write();
+    servizi.Set_Write();
 }
 
-void Gioco::nomusic_Click(int /*Index*/) {
+void Suoni::nomusic_Click(int /*Index*/) {
     MenuDelGioco& m = f.menu();
     for (size_t k = 1; k < brani.size(); ++k) m.checked(Voce::canzoni, static_cast<int>(k), false);
     m.checked(Voce::nomusic, 0, true);
     m.checked(Voce::all, 0, false);
     s.Musica_Sequenziale = false;
     s.Musica = 0;
-    Set_Write();
+    servizi.Set_Write();
     p.musica().chiudi();
 }
 
-void Gioco::all_Click(int /*Index*/) {
+void Suoni::all_Click(int /*Index*/) {
     MenuDelGioco& m = f.menu();
     for (size_t k = 1; k < brani.size(); ++k) m.checked(Voce::canzoni, static_cast<int>(k), false);
     m.checked(Voce::nomusic, 0, false);
     m.checked(Voce::all, 0, true);
     s.Musica_Sequenziale = true;
     s.Musica = kMusicaSequenziale;
-    Set_Write();
+    servizi.Set_Write();
     s.Musica = 0;
     MMC1_Done(kFinito);
 }
 
-void Gioco::MMC1_Done(int NotifyCode) {
+void Suoni::MMC1_Done(int NotifyCode) {
     const int n = static_cast<int>(brani.size()) - 1;
     if (NotifyCode != kFinito || !f.menu().checked(Voce::all) || n < 1) return;
     MenuDelGioco& m = f.menu();
@@ -110,7 +113,7 @@ void Gioco::MMC1_Done(int NotifyCode) {
     }
 }
 
-void Gioco::menu_music_Click() {
+void Suoni::menu_music_Click() {
     f.visibile({Ctl::Text4}, false);
 }
 

@@ -2,8 +2,11 @@
 // The person's card: a left click on a card of the hand plays it when it follows suit; a right
 // press holds a card up in front of its neighbours; on the card just led, a right click opens
 // the call list and a left click goes on without a call.
+#include "events/pump.h"
+#include "events/timer_ids.h"
 #include "form/seat_geometry.h"
-#include "game/gioco.h"
+#include "platform/platform.h"
+#include "player/persona.h"
 #include "rules/playing.h"
 
 namespace tressette {
@@ -13,7 +16,7 @@ constexpr int kSinistro = 1;
 constexpr int kDestro = 2;
 }  // namespace
 
-void Gioco::carta_MouseDown(int Index, int Button) {
+void Persona::carta_MouseDown(int Index, int Button) {
     f.visibile({Ctl::Text2}, false);
     f.visibile({Ctl::Text4}, false);
     if (Index < 1 || Index > kCarte) return;
@@ -26,7 +29,7 @@ void Gioco::carta_MouseDown(int Index, int Button) {
             f.c(carta(s.Carta_Scelta)).tag.empty()) {
             const Controllo& c = f.c(carta(s.Carta_Scelta));
             f.muovi({Ctl::List1}, c.left + v.Larg_Carta, c.top);
-            waitUntil(
+            eventi.waitUntil(
                 [&] { return s.Pos_Lista == kSenzaChiamata || s.Pos_Lista == kChiamataScelta; });
         }
         return;
@@ -52,14 +55,15 @@ void Gioco::carta_MouseDown(int Index, int Button) {
     s.Ripeti_Scelta = 0;
     if (s.Primo_Di_Mano == 1 || !haSeme || Seme(static_cast<uint8_t>(Index)) == semeGiocato) {
         giocoLaCarta(s, 1, postoDellaCarta(s, 1, static_cast<uint8_t>(Index)));
-        suona(0);
+        servizi.suona(0);
         f.tag(carta(Index), "");
     } else {
-        s.Ripeti_Scelta = static_cast<int16_t>(MsgBox("You have " + s.Nomi_Semi[semeGiocato]));
+        s.Ripeti_Scelta = static_cast<int16_t>(
+            eventi.MsgBox("You have " + s.Nomi_Semi[semeGiocato], kTitoloMessaggi));
     }
 }
 
-void Gioco::carta_MouseUp(int /*Index*/, int Button) {
+void Persona::carta_MouseUp(int /*Index*/, int Button) {
     if (Button != kDestro || s.Carta_Mostrata == 0) return;
     // Left clicks count again afterwards only if they counted before the press.
     const int16_t prima = s.Stato_Click;

@@ -1,13 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Sorting a hand and laying the person's cards out as a fan along the bottom of the table.
+#include "events/pump.h"
+#include "events/timer_ids.h"
+#include "events/timings.h"
 #include "form/seat_geometry.h"
-#include "game/gioco.h"
+#include "platform/platform.h"
+#include "player/persona.h"
 #include "rules/hand_sort.h"
-#include "table/timings.h"
 
 namespace tressette {
 
-void Gioco::OrdMieCarte(int Trn) {
+void Persona::OrdMieCarte(int Trn) {
     s.Stato_Click = kClickBloccati;
     if (s.Carta_Mostrata == 0) ordinoMano(s, Trn);
     if (Trn != 1) return;
@@ -18,7 +21,7 @@ void Gioco::OrdMieCarte(int Trn) {
         f.inPrimoPiano(carta(c));
         f.muovi(carta(c), q.x, q.y);
     }
-    ritardo(tempi::kManoRiordinata);
+    eventi.ritardo(tempi::kManoRiordinata);
 }
 
 }  // namespace tressette

@@ -2,9 +2,12 @@
 // Announcing a seat's declarations in its box beside its hand, during the second trick.
 #include <algorithm>
 
+#include "events/pump.h"
+#include "events/timer_ids.h"
 #include "form/seat_geometry.h"
-#include "game/gioco.h"
+#include "platform/platform.h"
 #include "rules/declarations.h"
+#include "score/punteggi.h"
 
 namespace tressette {
 
@@ -12,7 +15,7 @@ namespace {
 constexpr double kMarginiBox = 4;
 }  // namespace
 
-void Gioco::dichiaro_accuso() {
+void Punteggi::dichiaro_accuso() {
     const int posto = s.Turno;
     s.Accuso_Annunciato[posto] = true;
     const std::vector<std::string> righe = righeAccuso(s, posto);

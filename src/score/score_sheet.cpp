@@ -3,8 +3,11 @@
 // into card points, last trick and declarations, the match totals, and the end of the match.
 #include <algorithm>
 
-#include "game/gioco.h"
+#include "events/pump.h"
+#include "events/timer_ids.h"
+#include "platform/platform.h"
 #include "rules/trick_points.h"
+#include "score/punteggi.h"
 
 namespace tressette {
 
@@ -27,7 +30,7 @@ std::string numero(int n) {
 }
 }  // namespace
 
-void Gioco::risultato() {
+void Punteggi::risultato() {
     Superficie& sup = f.superficie();
     const double a = v.Centro_X - kLarghezza / 2, b = v.Centro_Y - kAltezza / 2;
 
@@ -51,7 +54,7 @@ void Gioco::risultato() {
     sup.posizione(0, std::max(sup.y(), b + 28 + kSpazioSottoLinea));
 
     saldoSmazzata(s);
-    oss().smazzataSaldata(s);
+    servizi.oss().smazzataSaldata(s);
 
     sup.dimensioneFont(kPuntiTesto);
     for (int k = std::max(1, s.Smazzata - kSmazzatePrecedentiInVista); k < s.Smazzata; ++k) {
@@ -104,7 +107,7 @@ void Gioco::risultato() {
     m.enabled(Voce::menu_score, 0, true);
     m.enabled(Voce::menu_livello, 0, true);
     m.enabled(Voce::continue_, 0, false);
-    oss().partitaFinita(s);
+    servizi.oss().partitaFinita(s);
     s.Totali[1] = s.Totali[2] = 0;
 }
 

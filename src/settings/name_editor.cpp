@@ -1,8 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The player-name editor: a small panel on the table with four name boxes and an OK button,
 // open before the first card of a dealer draw. Closing it starts the draw over.
-#include "game/gioco.h"
+#include "events/pump.h"
+#include "events/timer_ids.h"
+#include "platform/platform.h"
 #include "rules/player_names.h"
+#include "settings/configurazione.h"
 
 namespace tressette {
 
@@ -13,7 +16,7 @@ constexpr double kPuntiEditor = 8;
 constexpr double kColonnaBox = 74;
 }  // namespace
 
-void Gioco::personalize_players_Click() {
+void Configurazione::personalize_players_Click() {
     Superficie& sup = f.superficie();
     sup.cancella();
     s.Messaggio = "Personalize Players";
@@ -39,7 +42,7 @@ void Gioco::personalize_players_Click() {
     f.visibile({Ctl::CMDNames}, true);
 }
 
-void Gioco::TxtPlayer_Change(int Index, const std::string& testo) {
+void Configurazione::TxtPlayer_Change(int Index, const std::string& testo) {
     if (Index < 1 || Index > 4) return;
     // The box keeps only what the settings file can store: no comma, no line break, no leading
     // space, at most seven characters.
@@ -48,7 +51,7 @@ void Gioco::TxtPlayer_Change(int Index, const std::string& testo) {
     s.Nomi_Giocatori[Index] = nome;
 }
 
-void Gioco::CMDNames_Click() {
+void Configurazione::CMDNames_Click() {
     Set_Write();
     for (int i = 1; i <= 4; ++i) f.visibile({Ctl::TxtPlayer, i}, false);
     f.visibile({Ctl::CMDNames}, false);

@@ -1,13 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The options: each is a group of menu items with one check mark; choosing an item stores the
 // choice and saves the settings file at once.
-#include "game/gioco.h"
+#include "events/pump.h"
+#include "events/timer_ids.h"
+#include "events/timings.h"
+#include "platform/platform.h"
+#include "settings/configurazione.h"
 #include "settings/settings_file.h"
-#include "table/timings.h"
 
 namespace tressette {
 
-void Gioco::Set_Read() {
+void Configurazione::Set_Read() {
     // A missing settings file simply gives the defaults. A damaged one is kept aside, never lost,
     // the person is told once, and the game starts with the defaults: ending the program would
     // lock the person out until someone repaired the file by hand.
@@ -27,12 +30,12 @@ void Gioco::Set_Read() {
         if (!aParte.empty())
             testo += "Il file è stato messo da parte come " + aParte.string() + ".\r";
         testo += "Il gioco riparte con le impostazioni predefinite.";
-        MsgBox(testo);
+        eventi.MsgBox(testo, kTitoloMessaggi);
         Set_Write();
     }
 }
 
-void Gioco::Set_Write() {
+void Configurazione::Set_Write() {
     // A file that cannot be written (a full disk, a folder made read-only) is reported once, and
     // the game goes on: ending the program would lose the match, and the file on disk is still
     // the last complete one.
@@ -42,7 +45,8 @@ void Gioco::Set_Write() {
     } catch (const ErroreConfigurazione& e) {
         if (scritturaFallita_) return;
         scritturaFallita_ = true;
-        MsgBox(std::string(e.what()) + "\rLe impostazioni non sono state salvate.");
+        eventi.MsgBox(std::string(e.what()) + "\rLe impostazioni non sono state salvate.",
+                      kTitoloMessaggi);
     }
 }
 
@@ -53,7 +57,7 @@ void spostoSpunta(MenuDelGioco& m, Voce voce, int da, int a, int scelta) {
 }
 }  // namespace
 
-void Gioco::velocita_gioco_Click(int Index) {
+void Configurazione::velocita_gioco_Click(int Index) {
     if (Index < 1 || Index > 3) return;
     spostoSpunta(f.menu(), Voce::velocita_gioco, 1, 3, Index);
     s.Ritardo_Base = static_cast<float>(Index * tempi::kRitardoPerVelocita);
@@ -61,21 +65,21 @@ void Gioco::velocita_gioco_Click(int Index) {
     Set_Write();
 }
 
-void Gioco::menu_call_yes_Click(int Index) {
+void Configurazione::menu_call_yes_Click(int Index) {
     if (Index < 1 || Index > 2) return;
     spostoSpunta(f.menu(), Voce::menu_call_yes, 1, 2, Index);
     s.Chiamate_Tutti = static_cast<uint8_t>(Index);
     Set_Write();
 }
 
-void Gioco::menu_punti_Click(int Index) {
+void Configurazione::menu_punti_Click(int Index) {
     if (Index < 0 || Index > 1) return;
     s.Punteggio_Scelto = static_cast<uint8_t>(Index);
     spostoSpunta(f.menu(), Voce::menu_punti, 0, 1, Index);
     Set_Write();
 }
 
-void Gioco::menu_card_rustle_Click(int Index) {
+void Configurazione::menu_card_rustle_Click(int Index) {
     if (Index < 0 || Index > 1) return;
     f.visibile({Ctl::Text4}, false);
     spostoSpunta(f.menu(), Voce::menu_card_rustle, 0, 1, Index);
@@ -83,7 +87,7 @@ void Gioco::menu_card_rustle_Click(int Index) {
     Set_Write();
 }
 
-void Gioco::livello_Click(int Index) {
+void Configurazione::livello_Click(int Index) {
     if (Index < kLivelloNormale || Index > kLivelloEsperto) return;
     spostoSpunta(f.menu(), Voce::livello, kLivelloNormale, kLivelloEsperto, Index);
     s.Livello = static_cast<uint8_t>(Index);

@@ -4,10 +4,13 @@
 // little to the right. Two motion timers move the card a step every tick while the call waits.
 #include <cmath>
 
+#include "events/pump.h"
+#include "events/timer_ids.h"
+#include "events/timings.h"
 #include "form/seat_geometry.h"
-#include "game/gioco.h"
+#include "platform/platform.h"
 #include "rules/calls_shown.h"
-#include "table/timings.h"
+#include "table/tavola.h"
 
 namespace tressette {
 
@@ -18,16 +21,16 @@ constexpr double kStrisciata = 10;
 constexpr double kBussata = 0.2;
 }  // namespace
 
-bool Gioco::chiamataVista(uint8_t chiamata) const {
+bool Tavola::chiamataVista(uint8_t chiamata) const {
     return chiamataMostrata(chiamata, s.Carta_Scelta, s.Turno == s.Primo_Di_Mano, s.Carte_Giocate,
                             s.Chiamate_Tutti);
 }
 
-void Gioco::liscio() {
+void Tavola::liscio() {
     if (!chiamataVista(kVolo)) return;
     const Rif c = carta(s.Carta_Scelta);
     const double x0 = f.c(c).left, y0 = f.c(c).top;
-    suona(1);
+    servizi.suona(1);
     // The card darts towards the middle of the table: up or down from the person and the
     // partner, sideways from the opponents.
     const GeometriaPosto& g = geometria(s.Turno);
@@ -35,46 +38,46 @@ void Gioco::liscio() {
     if (g.voloVerticale != 0) {
         p.timer(IdTimer::NScarta, tempi::kTickMovimentoMs, true);
         v.Passo_Carta = static_cast<float>(g.voloVerticale);
-        waitUntil([&] { return std::abs(f.c(c).top - y0) >= kVoloVerticale; });
+        eventi.waitUntil([&] { return std::abs(f.c(c).top - y0) >= kVoloVerticale; });
     } else {
         timer = IdTimer::EOcarta;
         p.timer(IdTimer::EOcarta, tempi::kTickVoloLateraleMs, true);
         v.Passo_Carta = static_cast<float>(g.voloLaterale);
-        waitUntil([&] { return std::abs(f.c(c).left - x0) >= kVoloLaterale; });
+        eventi.waitUntil([&] { return std::abs(f.c(c).left - x0) >= kVoloLaterale; });
     }
     p.timer(timer, tempi::kTickMovimentoMs, false);
-    ritardo(tempi::kFineChiamata);
+    eventi.ritardo(tempi::kFineChiamata);
 }
 
-void Gioco::busso() {
+void Tavola::busso() {
     if (!chiamataVista(kBusso)) return;
     const Rif c = carta(s.Carta_Scelta);
     const double x0 = f.c(c).left;
-    suona(2);
+    servizi.suona(2);
     p.timer(IdTimer::EOcarta, tempi::kTickMovimentoMs, true);
     v.Passo_Carta = 0.1f;
-    waitUntil([&] { return f.c(c).left - x0 >= kBussata; });
-    ritardo(tempi::kBussoPausa);  // the card drifts on while the timer runs
-    suona(2);
+    eventi.waitUntil([&] { return f.c(c).left - x0 >= kBussata; });
+    eventi.ritardo(tempi::kBussoPausa);  // the card drifts on while the timer runs
+    servizi.suona(2);
     v.Passo_Carta = -0.1f;
-    waitUntil([&] { return f.c(c).left - x0 <= 0; });
+    eventi.waitUntil([&] { return f.c(c).left - x0 <= 0; });
     p.timer(IdTimer::EOcarta, tempi::kTickMovimentoMs, false);
-    ritardo(tempi::kFineChiamata);
+    eventi.ritardo(tempi::kFineChiamata);
 }
 
-void Gioco::striscio() {
+void Tavola::striscio() {
     if (!chiamataVista(kStriscio)) return;
     const Rif c = carta(s.Carta_Scelta);
     const double x0 = f.c(c).left;
-    suona(3);
+    servizi.suona(3);
     p.timer(IdTimer::EOcarta, tempi::kTickMovimentoMs, true);
     v.Passo_Carta = 0.1f;
-    waitUntil([&] { return f.c(c).left - x0 >= kStrisciata; });
+    eventi.waitUntil([&] { return f.c(c).left - x0 >= kStrisciata; });
     p.timer(IdTimer::EOcarta, tempi::kTickMovimentoMs, false);
-    ritardo(tempi::kFineChiamata);
+    eventi.ritardo(tempi::kFineChiamata);
 }
 
-void Gioco::EOcarta_Timer() {
+void Tavola::EOcarta_Timer() {
     const Rif c = carta(s.Carta_Scelta);
     double left = f.c(c).left;
     if (s.Segnale[s.Turno] == kVolo) left += v.Passo_Carta;
@@ -82,7 +85,7 @@ void Gioco::EOcarta_Timer() {
     f.muovi(c, left, f.c(c).top);
 }
 
-void Gioco::NScarta_Timer() {
+void Tavola::NScarta_Timer() {
     const Rif c = carta(s.Carta_Scelta);
     f.muovi(c, f.c(c).left, f.c(c).top + 3 * static_cast<double>(v.Passo_Carta));
 }

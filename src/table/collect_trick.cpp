@@ -4,9 +4,12 @@
 // to nothing on the last stretch.
 #include <cmath>
 
+#include "events/pump.h"
+#include "events/timer_ids.h"
+#include "events/timings.h"
 #include "form/seat_geometry.h"
-#include "game/gioco.h"
-#include "table/timings.h"
+#include "platform/platform.h"
+#include "table/tavola.h"
 
 namespace tressette {
 
@@ -14,14 +17,14 @@ namespace {
 constexpr double kFuoriVista = 1500;
 }  // namespace
 
-void Gioco::scivola(Rif c, double x0, double y0, double x1, double y1, bool restringi) {
+void Tavola::scivola(Rif c, double x0, double y0, double x1, double y1, bool restringi) {
     // A slide that goes nowhere (the winning card onto its own place) takes no time.
     if (!restringi && x0 == x1 && y0 == y1) return;
     const double durata =
         tempi::kScivolataUnita * tempi::kMsPerUnita / static_cast<double>(s.Ritardo_Base);
     const double inizio = p.adessoMs();
     for (int passo = 0; passo < tempi::kPassiScivolata; ++passo) {
-        runPendingEvents();
+        eventi.runPendingEvents();
         const double t = static_cast<double>(passo) / tempi::kPassiScivolata;
         f.muovi(c, x0 + t * (x1 - x0), y0 + t * (y1 - y0));
         if (restringi) {
@@ -29,14 +32,14 @@ void Gioco::scivola(Rif c, double x0, double y0, double x1, double y1, bool rest
             f.larghezza(
                 c, (tempi::kPassiScivolata - (passo + 1)) * f.c(c).width / tempi::kPassiScivolata);
         }
-        waitUntilTime(inizio + (passo + 1) * durata / tempi::kPassiScivolata);
+        eventi.waitUntilTime(inizio + (passo + 1) * durata / tempi::kPassiScivolata);
     }
 }
 
-void Gioco::muovo_carte_prese() {
+void Tavola::muovo_carte_prese() {
     f.inPrimoPiano({Ctl::Text2});
-    ritardo(tempi::kPresaSulTavolo);
-    waitUntil([&] { return !f.c(Ctl::Text2).visibile; });
+    eventi.ritardo(tempi::kPresaSulTavolo);
+    eventi.waitUntil([&] { return !f.c(Ctl::Text2).visibile; });
 
     const uint8_t vincente = s.Ultima_Presa[s.Turno];
     f.inPrimoPiano(carta(vincente));
@@ -46,7 +49,7 @@ void Gioco::muovo_carte_prese() {
         scivola(c, f.c(c).left, f.c(c).top, raccolta.x, raccolta.y, false);
         if (s.Tavolo[i] != vincente) f.muovi(c, kFuoriVista, kFuoriVista);
     }
-    ritardo(tempi::kPresaRaccolta);
+    eventi.ritardo(tempi::kPresaRaccolta);
 
     const Rif c = carta(vincente);
     const Posizione p1 = versoIlVincitore(v, s.Turno, 2), p2 = versoIlVincitore(v, s.Turno, 3);

@@ -2,9 +2,12 @@
 // A played card's way to the table: a jump to a lift point beside its owner's hand, the call's
 // animation if the seat made one, then its place on the table. When the person leads one of the
 // first nine tricks, the card waits at the lift point for the person's call.
+#include "events/pump.h"
+#include "events/timer_ids.h"
+#include "events/timings.h"
 #include "form/seat_geometry.h"
-#include "game/gioco.h"
-#include "table/timings.h"
+#include "platform/platform.h"
+#include "table/tavola.h"
 
 namespace tressette {
 
@@ -16,13 +19,13 @@ const char* const kSuggerimentoChiamata =
     "Striscio)";
 }  // namespace
 
-void Gioco::muovo_carta_da_giocare() {
+void Tavola::muovo_carta_da_giocare() {
     const Rif c = carta(s.Carta_Scelta);
     f.inFondo(c);
     const Posizione sollevata = geometria(s.Turno).sollevata.in(v);
     f.muovi(c, sollevata.x, sollevata.y);
     if (s.Turno != 1) {
-        suona(0);
+        servizi.suona(0);
         if (s.Turno == 3)
             cancella_dorsov();
         else
@@ -32,7 +35,8 @@ void Gioco::muovo_carta_da_giocare() {
         f.muovi({Ctl::List1}, 2600, f.c(Ctl::List1).top);
         s.Pos_Lista = kListaInAttesa;
         f.suggerimento(c, kSuggerimentoChiamata);
-        waitUntil([&] { return s.Pos_Lista == kSenzaChiamata || s.Pos_Lista == kChiamataScelta; });
+        eventi.waitUntil(
+            [&] { return s.Pos_Lista == kSenzaChiamata || s.Pos_Lista == kChiamataScelta; });
         f.suggerimento(c, "");
         // The list never stays on the table once the call is settled.
         if (f.c(Ctl::List1).left < kLarghezzaTavolo)
@@ -54,10 +58,10 @@ void Gioco::muovo_carta_da_giocare() {
             return;
     }
     f.muovi(c, posto.x, posto.y);
-    ritardo(tempi::kDopoChiamata);
+    eventi.ritardo(tempi::kDopoChiamata);
 }
 
-void Gioco::List1_Click(int indice) {
+void Tavola::List1_Click(int indice) {
     // A choice counts only while the led card waits for its call: once the card has gone on,
     // a call set afterwards would be one that nobody at the table saw.
     if (s.Pos_Lista != kListaInAttesa) return;

@@ -1,9 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The four player names at the edges of the table, the seat whose turn it is in white. The
 // side seats' names run downwards, one character a line.
+#include "events/pump.h"
+#include "events/timer_ids.h"
 #include "form/seat_geometry.h"
-#include "game/gioco.h"
+#include "platform/platform.h"
 #include "rules/utf8.h"
+#include "table/tavola.h"
 
 namespace tressette {
 
@@ -12,7 +15,7 @@ constexpr double kPuntiEtichette = 10;
 constexpr Colore kVerdeEtichetta{0, 192, 0};
 }  // namespace
 
-void Gioco::Posiziona_Players() {
+void Tavola::Posiziona_Players() {
     Superficie& sup = f.superficie();
     const double fPunti = sup.dimensioneFont(kPuntiEtichette);
     auto colore = [&](int posto) {

@@ -87,7 +87,7 @@ TEST_P(Ritardo, DuraSecondoLaVelocita) {
     PartitaHeadless partita(impostazioni({.velocita = GetParam().velocita}));
     partita.g.Form_Load();
     const double inizio = partita.p.adessoMs();
-    partita.g.ritardo(GetParam().tempo);
+    partita.g.eventi.ritardo(GetParam().tempo);
     EXPECT_EQ(partita.p.adessoMs() - inizio, GetParam().ms);
     EXPECT_FALSE(partita.p.timerAttivo(IdTimer::Timer1));
 }

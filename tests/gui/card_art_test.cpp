@@ -75,7 +75,7 @@ struct Picture {
 std::string name(const Picture& p) {
     if (p.img == kDorsoVerticale) return "DorsoVerticale";
     if (p.img == kDorsoOrizzontale) return "DorsoOrizzontale";
-    if (p.img == kTitolo) return "Titolo";
+    if (p.img == kImmagineTitolo) return "Titolo";
     return "Carta" + std::to_string(p.img.id);
 }
 
@@ -92,7 +92,7 @@ std::vector<Picture> allPictures() {
     for (int c = 1; c <= kCarte; ++c) v.push_back({immagineCarta(c), kCard, kCardLarge, 0.97});
     v.push_back({kDorsoVerticale, kBackUpright, kBackUpright * 2, 0.97});
     v.push_back({kDorsoOrizzontale, kBackSideways, kBackSideways * 2, 0.97});
-    v.push_back({kTitolo, kTitleSmall, kTitle, 0.999});
+    v.push_back({kImmagineTitolo, kTitleSmall, kTitle, 0.999});
     return v;
 }
 

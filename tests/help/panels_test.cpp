@@ -14,7 +14,7 @@ class Pannelli : public ::testing::Test {
     void SetUp() override { partita.g.Form_Load(); }
     void fai(std::function<void()> azione) {
         azione();
-        partita.g.runPendingEvents();
+        partita.g.eventi.runPendingEvents();
     }
     bool regole() const { return partita.f.c(Ctl::Text2).visibile; }
     bool info() const { return partita.f.c(Ctl::Text4).visibile; }
@@ -99,7 +99,7 @@ TEST_F(Pannelli, OgniMessaggioHaLaSuaRisposta) {
                 return false;
         }
     });
-    EXPECT_EQ(partita.g.MsgBox("primo"), 1);
+    EXPECT_EQ(partita.g.eventi.MsgBox("primo", kTitoloMessaggi), 1);
     EXPECT_EQ(passo, 3);
     EXPECT_FALSE(partita.p.messaggioAperto());
     ASSERT_EQ(partita.p.messaggi.size(), 2u);

@@ -35,7 +35,7 @@ class Musica : public ::testing::Test {
         e.tipo = Evento::Tipo::FineMusica;
         e.indice = codice;
         partita.p.accoda(e);
-        partita.g.runPendingEvents();
+        partita.g.eventi.runPendingEvents();
     }
     int rigaMusicaSalvata() {
         Stato letto;
@@ -59,7 +59,7 @@ TEST_F(Musica, MenuDallaCartella) {
 TEST_F(Musica, SequenzialeInGiroConLaSpunta) {
     partita.g.Form_Load();
     partita.p.scegli(Voce::all);
-    partita.g.runPendingEvents();
+    partita.g.eventi.runPendingEvents();
     EXPECT_TRUE(partita.f.menu().checked(Voce::all));
     EXPECT_FALSE(partita.f.menu().checked(Voce::nomusic));
     EXPECT_EQ(spuntati(), std::vector<int>{1});
@@ -75,7 +75,7 @@ TEST_F(Musica, SequenzialeInGiroConLaSpunta) {
     EXPECT_EQ(suonati().size(), 4u);
     // Choosing a piece ends the sequence: after it nothing follows.
     partita.p.scegli(Voce::canzoni, 3);
-    partita.g.runPendingEvents();
+    partita.g.eventi.runPendingEvents();
     EXPECT_EQ(spuntati(), std::vector<int>{3});
     EXPECT_FALSE(partita.f.menu().checked(Voce::all));
     EXPECT_EQ(rigaMusicaSalvata(), 0);
@@ -84,7 +84,7 @@ TEST_F(Musica, SequenzialeInGiroConLaSpunta) {
     EXPECT_FALSE(partita.p.musicaRegistrata().notifica);
     // "Nessuna" stops the music.
     partita.p.scegli(Voce::nomusic);
-    partita.g.runPendingEvents();
+    partita.g.eventi.runPendingEvents();
     EXPECT_TRUE(partita.f.menu().checked(Voce::nomusic));
     EXPECT_TRUE(spuntati().empty());
     EXPECT_TRUE(partita.p.musicaRegistrata().aperto.empty());
@@ -108,12 +108,12 @@ TEST_F(MusicaSequenzialeSalvata, RipartitaAllAvvio) {
 TEST_F(Musica, IlModoSequenzialeResisteAOgniSalvataggio) {
     partita.g.Form_Load();
     partita.p.scegli(Voce::all);
-    partita.g.runPendingEvents();
+    partita.g.eventi.runPendingEvents();
     fineBrano();  // the second piece plays now
     partita.p.scegli(Voce::velocita_gioco, 3);
-    partita.g.runPendingEvents();
+    partita.g.eventi.runPendingEvents();
     EXPECT_EQ(rigaMusicaSalvata(), 101);
-    partita.g.Set_Write();  // as after a shuffle
+    partita.g.configurazione.Set_Write();  // as after a shuffle
     EXPECT_EQ(rigaMusicaSalvata(), 101);
 
     // A restart from that file plays the sequence again.
@@ -135,7 +135,7 @@ TEST(MusicaAssente, SoloNessunaEModoSequenziale) {
     EXPECT_TRUE(m.esiste(Voce::all));
     EXPECT_TRUE(m.checked(Voce::nomusic));
     partita.p.scegli(Voce::all);
-    partita.g.runPendingEvents();
+    partita.g.eventi.runPendingEvents();
     EXPECT_TRUE(partita.p.musicaRegistrata().suonati.empty());
 }
 
@@ -144,7 +144,7 @@ TEST_F(Musica, AprireIlMenuNascondeLeInformazioni) {
     partita.f.visibile({Ctl::Text4}, true);
     partita.f.visibile({Ctl::Text2}, true);
     partita.p.apriMenu(Voce::menu_music);
-    partita.g.runPendingEvents();
+    partita.g.eventi.runPendingEvents();
     EXPECT_FALSE(partita.f.c(Ctl::Text4).visibile);
     EXPECT_TRUE(partita.f.c(Ctl::Text2).visibile);
 }
@@ -152,7 +152,7 @@ TEST_F(Musica, AprireIlMenuNascondeLeInformazioni) {
 TEST(Effetti, TrattiDelFileSecondoIlNumero) {
     PartitaHeadless partita;
     partita.g.Form_Load();
-    for (int n = 0; n <= 4; ++n) partita.g.suona(n);
+    for (int n = 0; n <= 4; ++n) partita.g.suoni.suona(n);
     const auto& suonati = partita.p.effettiRegistrati().suonati;
     const std::vector<std::pair<int, int>> attesi = {
         {0, 160}, {160, 2320}, {2320, 2500}, {2500, 3180}, {3180, 4000}};
@@ -161,8 +161,8 @@ TEST(Effetti, TrattiDelFileSecondoIlNumero) {
     EXPECT_EQ(partita.p.effettiRegistrati().aperto.parent_path().filename(), "sounds");
     // Switched off, no effect plays.
     partita.p.scegli(Voce::menu_card_rustle, 0);
-    partita.g.runPendingEvents();
-    for (int n = 0; n <= 4; ++n) partita.g.suona(n);
+    partita.g.eventi.runPendingEvents();
+    for (int n = 0; n <= 4; ++n) partita.g.suoni.suona(n);
     EXPECT_EQ(suonati.size(), 5u);
 }
 

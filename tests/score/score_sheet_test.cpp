@@ -34,7 +34,7 @@ class FoglioPunti : public ::testing::Test {
 
 TEST_F(FoglioPunti, PrimaSmazzataTestiEPosizioni) {
     smazzata(16, 1, 0, 3, 0, 0);
-    partita.g.risultato();
+    partita.g.punteggi.risultato();
     const FinestraDelGioco& f = partita.f;
     ASSERT_EQ(testi(f, "SCORES").size(), 1u);
     EXPECT_DOUBLE_EQ(testi(f, "SCORES")[0].x1, 349);
@@ -69,7 +69,7 @@ TEST_F(FoglioPunti, TerzaSmazzataRigheDellePrecedenti) {
     s.puntiCoppiaA(1) = 7 * 3, s.puntiCoppiaB(1) = 4 * 3;
     s.puntiCoppiaA(2) = 2 * 3, s.puntiCoppiaB(2) = 9 * 3;
     smazzata(10, 2, 0, 0, 9, 13);
-    partita.g.risultato();
+    partita.g.punteggi.risultato();
     const FinestraDelGioco& f = partita.f;
     ASSERT_EQ(testi(f, " 1^ Game").size(), 1u);
     ASSERT_EQ(testi(f, " 2^ Game").size(), 1u);
@@ -99,7 +99,7 @@ TEST_P(FinePartita, SoloConTotaliDiversiOltreLaMeta) {
     const CasoFine& c = GetParam();
     partita.g.s.Punteggio_Scelto = static_cast<uint8_t>(c.punteggio);
     smazzata(c.terziA, c.ultima, 0, 0, c.totaleA, c.totaleB);
-    partita.g.risultato();
+    partita.g.punteggi.risultato();
     const MenuDelGioco& m = partita.f.menu();
     EXPECT_EQ(testi(partita.f, "GAME OVER").size(), c.finita ? 1u : 0u);
     EXPECT_EQ(m.enabled(Voce::continue_), !c.finita);

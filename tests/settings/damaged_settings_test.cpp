@@ -105,8 +105,8 @@ TEST(ImpostazioniGuaste, UnSecondoGuastoPrendeUnNumero) {
     const std::filesystem::path file = partita.cartella / "config.qdt";
     std::ofstream(file, std::ios::binary) << "secondo guasto";
     Gioco dopo(partita.f, partita.p);
-    dopo.fileConfigurazione = file;
-    dopo.Set_Read();
+    dopo.configurazione.fileConfigurazione = file;
+    dopo.configurazione.Set_Read();
     EXPECT_EQ(leggi(partita.cartella / "config.qdt.guasto"), "primo guasto");
     EXPECT_EQ(leggi(partita.cartella / "config.qdt.guasto.2"), "secondo guasto");
     ASSERT_EQ(partita.p.messaggi.size(), 2u);

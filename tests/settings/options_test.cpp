@@ -31,7 +31,7 @@ TEST_P(Opzione, SpuntaStatoEFileInsieme) {
     PartitaHeadless partita(impostazioni(o));
     partita.g.Form_Load();
     partita.p.scegli(voce, scelta);
-    partita.g.runPendingEvents();
+    partita.g.eventi.runPendingEvents();
     for (int i = da; i <= a; ++i) EXPECT_EQ(partita.f.menu().checked(voce, i), i == scelta) << i;
     const Stato s = letto(partita);
     const Stato& g = partita.g.s;
@@ -81,9 +81,9 @@ TEST(Opzioni, LaVelocitaCambiaLaPausaSubito) {
     PartitaHeadless partita;
     partita.g.Form_Load();
     partita.p.scegli(Voce::velocita_gioco, 1);
-    partita.g.runPendingEvents();
+    partita.g.eventi.runPendingEvents();
     const double inizio = partita.p.adessoMs();
-    partita.g.ritardo(1);
+    partita.g.eventi.ritardo(1);
     EXPECT_EQ(partita.p.adessoMs() - inizio, 3050);
 }
 
@@ -147,7 +147,7 @@ TEST(NomiGiocatori, CaratteriCheIlFileNonTiene) {
     partita.g.Form_Load();
     for (const Caso& c : casi) {
         partita.p.scriviNome(2, c.scritto);
-        partita.g.runPendingEvents();
+        partita.g.eventi.runPendingEvents();
         EXPECT_EQ(partita.g.s.Nomi_Giocatori[2], c.tenuto) << c.scritto;
         EXPECT_EQ(partita.f.c(Ctl::TxtPlayer, 2).testo, c.tenuto);
         // What the box keeps, the file gives back.
@@ -211,7 +211,8 @@ TEST(SalvataggioFallito, SiAvvisaUnaVoltaESiContinuaAGiocare) {
         if (!rotto && partita.g.s.Messaggio == "Scelta Cartaro") {
             // From now on every save fails: the settings' folder is gone.
             rotto = true;
-            partita.g.fileConfigurazione = partita.cartella / "sparita" / "config.qdt";
+            partita.g.configurazione.fileConfigurazione =
+                partita.cartella / "sparita" / "config.qdt";
         }
         if (smazzate == 2) {
             partita.p.chiudiFinestra();

@@ -47,13 +47,13 @@ TEST_P(Animazione, CancelloEArrivo) {
     const double inizio = partita.p.adessoMs();
     switch (c.chiamata) {
         case Chiamata::Volo:
-            partita.g.liscio();
+            partita.g.tavola.liscio();
             break;
         case Chiamata::Busso:
-            partita.g.busso();
+            partita.g.tavola.busso();
             break;
         case Chiamata::Striscio:
-            partita.g.striscio();
+            partita.g.tavola.striscio();
             break;
     }
     const Controllo& k = partita.f.c(carta(c.carta));
@@ -107,7 +107,7 @@ TEST(Animazione, SenzaFruscioSiMuoveInSilenzio) {
     s.Chiamate_Tutti = 1;
     s.Carte_Giocate = 1;
     partita.f.muovi(carta(5), 300, 200);
-    partita.g.striscio();
+    partita.g.tavola.striscio();
     EXPECT_NEAR(partita.f.c(carta(5)).left, 310.2, 1e-4);
     EXPECT_TRUE(partita.p.effettiRegistrati().suonati.empty());
 }

@@ -48,7 +48,7 @@ TEST_F(Raccolta, InOrdineDiForzaVersoIlVincitore) {
         return false;
     });
     const double inizio = partita.p.adessoMs();
-    partita.g.muovo_carte_prese();
+    partita.g.tavola.muovo_carte_prese();
     // Strongest first: the 3 stays as the gathering point, then the 2 of Denari (a 2 of another
     // suit ranks higher than the Asso), the Asso and the 5; the winner leaves last.
     EXPECT_EQ(arrivate, (std::vector<int>{codice(1, 2), codice(2, 1), codice(2, 5)}));
@@ -75,7 +75,7 @@ TEST_F(Raccolta, IlVincitoreASinistraEsceASinistra) {
         if (v.left < 1000) minimo = std::min(minimo, v.left);
         return false;
     });
-    partita.g.muovo_carte_prese();
+    partita.g.tavola.muovo_carte_prese();
     EXPECT_LT(minimo, 400 - 2.5 * 64);
 }
 
@@ -97,7 +97,7 @@ TEST_F(Raccolta, ConLeRegoleAperteLePreseAspettano) {
         partita.p.clickPannello(Ctl::Text2);
         return true;
     });
-    partita.g.muovo_carte_prese();
+    partita.g.tavola.muovo_carte_prese();
     EXPECT_TRUE(chiuse);
     EXPECT_EQ(mosseQuandoAperte, 0);
     EXPECT_EQ(partita.f.c(carta(codice(1, 2))).left, 1500);

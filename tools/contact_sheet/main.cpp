@@ -79,7 +79,7 @@ int main(int argc, char** argv) {
     p.drawPixmap(x, y, art.pixmap(arte(tressette::kDorsoOrizzontale), sideways, 1));
     x += sideways.width() + gap;
     const QSize title(scaled(kTitleWidth, h), scaled(kTitleHeight, h));
-    p.drawPixmap(x, y, art.pixmap(arte(tressette::kTitolo), title, 1));
+    p.drawPixmap(x, y, art.pixmap(arte(tressette::kImmagineTitolo), title, 1));
     x += title.width() + gap;
     const QIcon icon = art.icona(QString::fromStdString(finestra.finestra().icona));
     for (int side : kIconSizes) {

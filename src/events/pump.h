@@ -1,0 +1,73 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// The program's pump and its waits. Every queued event reaches its handler from here, on the
+// program's own stack: the pump keeps the message boxes' answers and the pacing delay's timer
+// for itself and hands every other event to the dispatcher the game gives it.
+//
+// Waiting is cooperative on one thread: every wait runs the queued events (whose handlers may
+// wait in turn) and then tests its condition; between events the platform blocks.
+
+#include <cstdint>
+#include <map>
+#include <string>
+
+#include "platform/platform.h"
+
+namespace tressette {
+
+// Receives the events the pump does not keep for itself.
+class Dispatcher {
+  public:
+    virtual ~Dispatcher() = default;
+    virtual void gestisci(const Evento& e) = 0;
+};
+
+class Eventi {
+  public:
+    Eventi(Piattaforma& p, Dispatcher& d) : p_(p), d_(d) {}
+
+    // The pacing delay's divisor (the game speed x 10) and its expiry flag, both kept by the
+    // game's state record.
+    void passo(const float& ritardoBase, int16_t& tempoScaduto) {
+        ritardoBase_ = &ritardoBase;
+        tempoScaduto_ = &tempoScaduto;
+    }
+
+    // Lets every queued event run.
+    void runPendingEvents();
+
+    // Runs queued events one at a time until the condition holds, blocking between them.
+    template <typename Condizione>
+    void waitUntil(Condizione&& finito) {
+        for (;;) {
+            Evento e;
+            while (!finito() && p_.prossimoEvento(e)) gestisci(e);
+            if (finito()) return;
+            p_.attendi(std::nullopt);
+        }
+    }
+
+    // Lets events run until the monotonic time reaches ms.
+    void waitUntilTime(double ms);
+
+    // A pause of the game: `tempo` units, each lasting 30500 / (speed x 10) milliseconds.
+    void ritardo(double tempo);
+    void Timer1_Timer();
+
+    // Opens a message box and waits for its own answer.
+    int MsgBox(const std::string& testo, const std::string& titolo);
+
+    Piattaforma& piattaforma() { return p_; }
+
+  private:
+    void gestisci(const Evento& e);
+
+    Piattaforma& p_;
+    Dispatcher& d_;
+    const float* ritardoBase_ = nullptr;
+    int16_t* tempoScaduto_ = nullptr;
+    int ultimoMessaggio_ = 0;              // the id given to the last box opened
+    std::map<int, int> risposteMessaggi_;  // answers of boxes not yet collected, by id
+};
+
+}  // namespace tressette

@@ -1,0 +1,35 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// The settings: the file read at start-up and saved at every change, the option menus, and the
+// editor of the players' names.
+
+#include <filesystem>
+#include <string>
+
+#include "form/context.h"
+
+namespace tressette {
+
+class Configurazione : public ParteDelGioco {
+  public:
+    using ParteDelGioco::ParteDelGioco;
+
+    void Set_Read();
+    void Set_Write();
+    void velocita_gioco_Click(int Index);  // velocità_gioco_Click in the game
+    void menu_call_yes_Click(int Index);
+    void menu_punti_Click(int Index);
+    void menu_card_rustle_Click(int Index);
+    void livello_Click(int Index);
+    void personalize_players_Click();
+    void TxtPlayer_Change(int Index, const std::string& testo);
+    void CMDNames_Click();
+
+    // Where the settings file is read and written.
+    std::filesystem::path fileConfigurazione;
+
+  private:
+    bool scritturaFallita_ = false;  // the last save failed and was reported
+};
+
+}  // namespace tressette

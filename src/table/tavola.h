@@ -1,0 +1,34 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// The table: the seat labels, the computer hands' backs, the clock, a played card's way to its
+// place with the person's call list and the calls' animations, and the gathering of a trick.
+
+#include <cstdint>
+
+#include "form/context.h"
+
+namespace tressette {
+
+class Tavola : public ParteDelGioco {
+  public:
+    using ParteDelGioco::ParteDelGioco;
+
+    void Posiziona_Players();
+    void cancella_dorsov();
+    void cancella_dorsoo();
+    void Timer3_Timer();
+    void muovo_carta_da_giocare();
+    void List1_Click(int indice);
+    void liscio();
+    void busso();
+    void striscio();
+    void EOcarta_Timer();
+    void NScarta_Timer();
+    void muovo_carte_prese();
+
+  private:
+    void scivola(Rif carta, double x0, double y0, double x1, double y1, bool restringi);
+    bool chiamataVista(uint8_t chiamata) const;  // the call of the card in play is shown
+};
+
+}  // namespace tressette
