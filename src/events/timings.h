@@ -29,10 +29,12 @@ constexpr double kPresaRaccolta = 1;       // the gathered trick rests before le
 constexpr double kTickMovimentoMs = 16;
 constexpr double kTickVoloLateraleMs = 16;  // the sideways volo of seats 2 and 4
 
-// Gathering a trick: every slide has this many steps, each letting events run, and lasts the
-// same time on any machine: about a quarter of a second at "Media".
-constexpr int kPassiScivolata = 600;
+// Gathering a trick: every slide lasts the same time on any machine, about a quarter of a second
+// at "Media", and moves the card once a display frame to where the time elapsed puts it. The
+// winning card shrinks on its last stretch, losing a slice of what is left every 1/600 of it.
 constexpr double kScivolataUnita = 0.164;  // in ritardo units: 250 ms at "Media"
+constexpr double kFotogrammaMs = 16;       // one display frame
+constexpr int kPassiRestringimento = 600;
 
 // The clock's tick.
 constexpr double kOrologioMs = 1000;

@@ -2,6 +2,8 @@
 // Gathering a finished trick: after a pause the four cards slide one after the other onto the
 // winning card, then the winning card travels towards the winner's side of the table, shrinking
 // to nothing on the last stretch.
+#include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "events/pump.h"
@@ -14,7 +16,29 @@
 namespace tressette {
 
 namespace {
+
 constexpr double kFuoriVista = 1500;
+
+// The share of its width a shrinking card keeps after the share t of its slide: it loses a
+// growing slice of what is left at every 1/600 of the way, so it narrows fast and is gone at
+// the end.
+double larghezzaRestante(double t) {
+    static const std::array<double, tempi::kPassiRestringimento + 1> tabella = [] {
+        std::array<double, tempi::kPassiRestringimento + 1> v{};
+        double resta = 1;
+        for (int k = 0; k <= tempi::kPassiRestringimento; ++k) {
+            v[k] = resta;
+            resta *= static_cast<double>(tempi::kPassiRestringimento - (k + 1)) /
+                     tempi::kPassiRestringimento;
+        }
+        v[tempi::kPassiRestringimento] = 0;
+        return v;
+    }();
+    const int k = std::clamp(static_cast<int>(t * tempi::kPassiRestringimento) + 1, 0,
+                             tempi::kPassiRestringimento);
+    return tabella[k];
+}
+
 }  // namespace
 
 void Tavola::scivola(Rif c, double x0, double y0, double x1, double y1, bool restringi) {
@@ -22,17 +46,17 @@ void Tavola::scivola(Rif c, double x0, double y0, double x1, double y1, bool res
     if (!restringi && x0 == x1 && y0 == y1) return;
     const double durata =
         tempi::kScivolataUnita * tempi::kMsPerUnita / static_cast<double>(s.Ritardo_Base);
-    const double inizio = p.adessoMs();
-    for (int passo = 0; passo < tempi::kPassiScivolata; ++passo) {
-        eventi.runPendingEvents();
-        const double t = static_cast<double>(passo) / tempi::kPassiScivolata;
+    const double inizio = p.adessoMs(), fine = inizio + durata;
+    const double larghezza = f.c(c).width;
+    if (restringi) f.immagine(carta(0), f.c(c).immagine);
+    // Once a display frame the card is put where the time elapsed says.
+    for (;;) {
+        const double adesso = p.adessoMs();
+        const double t = adesso >= fine ? 1.0 : (adesso - inizio) / durata;
         f.muovi(c, x0 + t * (x1 - x0), y0 + t * (y1 - y0));
-        if (restringi) {
-            f.immagine(carta(0), f.c(c).immagine);
-            f.larghezza(
-                c, (tempi::kPassiScivolata - (passo + 1)) * f.c(c).width / tempi::kPassiScivolata);
-        }
-        eventi.waitUntilTime(inizio + (passo + 1) * durata / tempi::kPassiScivolata);
+        if (restringi) f.larghezza(c, larghezza * larghezzaRestante(t));
+        if (t >= 1) return;
+        eventi.waitUntilTime(std::min(fine, adesso + tempi::kFotogrammaMs));
     }
 }
 
