@@ -40,7 +40,7 @@ void Gioco::Form_Load() {
     f.testo({Ctl::Text4}, testoInformazioni());
 
     configurazione.fileConfigurazione =
-        trovoFileConfigurazione(p.cartellaProgramma(), p.cartellaConfigurazione());
+        trovoFileConfigurazione(p.archivio(), p.cartellaProgramma(), p.cartellaConfigurazione());
     configurazione.Set_Read();
     s.Ritardo_Base = static_cast<float>(s.Velocita * tempi::kRitardoPerVelocita);
     f.menu().checked(Voce::velocita_gioco, s.Velocita, true);

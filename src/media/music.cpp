@@ -21,14 +21,9 @@ constexpr int kFinito = 1;  // the player's notify code for a piece that played 
 void Suoni::costruiscoMenuMusica() {
     // The folder's pieces, in name order so that the menu is the same on every machine.
     std::vector<std::filesystem::path> file;
-    std::error_code errore;
-    for (const auto& voce :
-         std::filesystem::directory_iterator(p.cartellaProgramma() / "music", errore)) {
-        const std::string nome = voce.path().filename().string();
-        if (voce.is_regular_file(errore) && nome.find(kEstensione) != std::string::npos)
-            file.push_back(voce.path());
+    for (const std::filesystem::path& voce : p.archivio().elenco(p.cartellaProgramma() / "music")) {
+        if (voce.filename().string().find(kEstensione) != std::string::npos) file.push_back(voce);
     }
-    std::sort(file.begin(), file.end());
     if (file.size() > kBraniMassimi) file.resize(kBraniMassimi);
 
     MenuDelGioco& m = f.menu();

@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 
+#include "platform/files.h"
 #include "view/window_model.h"
 
 namespace tressette {
@@ -93,6 +94,9 @@ class Piattaforma {
     virtual Dimensioni schermo() const = 0;
     // Shows the window (maximized) once start-up has prepared it.
     virtual void mostraFinestra() = 0;
+
+    // The program's files: its own folder, the settings and the files beside them.
+    virtual Archivio& archivio() = 0;
 
     // The program's own folder (sounds/, music/, the installed config.qdt) and the folder of the
     // settings file and the files kept beside it: the program's own one, or the user's.

@@ -28,8 +28,14 @@ inline std::vector<std::string> caratteri(std::string_view testo) {
     return out;
 }
 
+// The number of characters, counted as caratteri counts them, without splitting the text.
 inline size_t lunghezza(std::string_view testo) {
-    return caratteri(testo).size();
+    size_t n = 0;
+    for (size_t i = 0; i < testo.size(); ++n) {
+        const unsigned char b = static_cast<unsigned char>(testo[i]);
+        i += b >= 0xF0 ? 4 : b >= 0xE0 ? 3 : b >= 0xC0 ? 2 : 1;
+    }
+    return n;
 }
 
 }  // namespace tressette

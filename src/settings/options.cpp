@@ -14,18 +14,17 @@ void Configurazione::Set_Read() {
     // A missing settings file simply gives the defaults. A damaged one is kept aside, never lost,
     // the person is told once, and the game starts with the defaults: ending the program would
     // lock the person out until someone repaired the file by hand.
-    std::error_code errore;
-    if (!std::filesystem::exists(fileConfigurazione, errore) &&
-        !std::filesystem::is_symlink(fileConfigurazione, errore)) {
+    Archivio& archivio = p.archivio();
+    if (!archivio.esiste(fileConfigurazione)) {
         impostazioniPredefinite(s);
         Set_Write();
         return;
     }
     try {
-        tressette::Set_Read(s, fileConfigurazione);
+        leggoImpostazioni(s, archivio, fileConfigurazione);
     } catch (const ErroreConfigurazione& e) {
         impostazioniPredefinite(s);
-        const std::filesystem::path aParte = mettoDaParte(fileConfigurazione);
+        const std::filesystem::path aParte = mettoDaParte(archivio, fileConfigurazione);
         std::string testo = std::string(e.what()) + "\r";
         if (!aParte.empty())
             testo += "Il file è stato messo da parte come " + aParte.string() + ".\r";
@@ -39,15 +38,14 @@ void Configurazione::Set_Write() {
     // A file that cannot be written (a full disk, a folder made read-only) is reported once, and
     // the game goes on: ending the program would lose the match, and the file on disk is still
     // the last complete one.
-    try {
-        tressette::Set_Write(s, fileConfigurazione);
+    const std::string errore = scrivoImpostazioni(s, p.archivio(), fileConfigurazione);
+    if (errore.empty()) {
         scritturaFallita_ = false;
-    } catch (const ErroreConfigurazione& e) {
-        if (scritturaFallita_) return;
-        scritturaFallita_ = true;
-        eventi.MsgBox(std::string(e.what()) + "\rLe impostazioni non sono state salvate.",
-                      kTitoloMessaggi);
+        return;
     }
+    if (scritturaFallita_) return;
+    scritturaFallita_ = true;
+    eventi.MsgBox(errore + "\rLe impostazioni non sono state salvate.", kTitoloMessaggi);
 }
 
 namespace {

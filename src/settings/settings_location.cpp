@@ -1,20 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "settings/settings_location.h"
 
-#include <system_error>
-
 namespace tressette {
 
-std::filesystem::path trovoFileConfigurazione(const std::filesystem::path& cartellaProgramma,
+std::filesystem::path trovoFileConfigurazione(Archivio& archivio,
+                                              const std::filesystem::path& cartellaProgramma,
                                               const std::filesystem::path& cartellaImpostazioni) {
     const std::filesystem::path file = cartellaImpostazioni / kNomeFileConfigurazione;
     if (cartellaImpostazioni == cartellaProgramma) return file;
-    std::error_code errore;
-    if (!std::filesystem::exists(file, errore)) {
-        // Failures are left to the reading of the file, which reports a missing one.
-        std::filesystem::create_directories(cartellaImpostazioni, errore);
-        std::filesystem::copy_file(cartellaProgramma / kNomeFileConfigurazione, file, errore);
-    }
+    // A copy already there is the person's and is kept; a failed copy is left to the reading
+    // of the file, which finds it missing.
+    if (!archivio.esiste(file)) archivio.copia(cartellaProgramma / kNomeFileConfigurazione, file);
     return file;
 }
 

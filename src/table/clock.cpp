@@ -1,7 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The clock in the top-right corner: the time of day, once a second.
-#include <cstdio>
-
 #include "events/pump.h"
 #include "events/timer_ids.h"
 #include "platform/platform.h"
@@ -9,11 +7,24 @@
 
 namespace tressette {
 
+namespace {
+
+constexpr long kSecondiOra = 3600, kSecondiMinuto = 60, kOre = 24;
+
+// Two digits of a clock's field.
+void dueCifre(char* out, long v) {
+    out[0] = static_cast<char>('0' + v / 10);
+    out[1] = static_cast<char>('0' + v % 10);
+}
+
+}  // namespace
+
 void Tavola::Timer3_Timer() {
     const long secondi = p.msDallaMezzanotte() / 1000;
-    char testo[16];
-    std::snprintf(testo, sizeof testo, "%02ld:%02ld:%02ld", secondi / 3600 % 24, secondi / 60 % 60,
-                  secondi % 60);
+    char testo[] = "00:00:00";
+    dueCifre(testo, secondi / kSecondiOra % kOre);
+    dueCifre(testo + 3, secondi / kSecondiMinuto % kSecondiMinuto);
+    dueCifre(testo + 6, secondi % kSecondiMinuto);
     if (f.c(Ctl::txtOrologio).testo != testo) f.testo({Ctl::txtOrologio}, testo);
 }
 

@@ -6,7 +6,7 @@
 
 #include <string_view>
 
-#include "settings/settings_file.h"
+#include "rules/settings_format.h"
 
 namespace tressette {
 

@@ -110,8 +110,7 @@ TEST(Daicarte, VentaglioDorsiEMemoria) {
 
 TEST(Daicarte, IlMazzoNuovoESalvatoPrimaDiDistribuire) {
     Distribuzione d({4, 5, 10, 6});
-    Stato letto;
-    Set_Read(letto, d.partita.cartella / "config.qdt");
+    const Stato letto = d.partita.impostazioniSalvate();
     EXPECT_EQ(letto.Mazzo, d.stato.Mazzo);
     EXPECT_EQ(letto.Cartaro, 4);
     EXPECT_NE(d.stato.Mazzo, mazzoCheIniziaCon({4, 5, 10, 6}));  // a fresh shuffle

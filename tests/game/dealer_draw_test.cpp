@@ -263,8 +263,7 @@ TEST(SceltaCartaro, ChiudereINomiRicominciaDaCapo) {
     EXPECT_EQ(partita.g.s.Nomi_Giocatori[3], "Zeno");
     EXPECT_FALSE(partita.f.c(Ctl::CMDNames).visibile);
     // The new name is stored, and the draw wrote it at the top of the table.
-    Stato letto;
-    Set_Read(letto, partita.cartella / "config.qdt");
+    const Stato letto = partita.impostazioniSalvate();
     EXPECT_EQ(letto.Nomi_Giocatori[3], "Zeno");
 }
 

@@ -80,8 +80,7 @@ TEST(Main, RipetiUltimaManoStessoMazzoPuntiSostituiti) {
                 g.p.scegli(Voce::continue_);
                 return true;
             case 2: {
-                Stato letto;
-                Set_Read(letto, g.cartella / "config.qdt");
+                const Stato letto = g.impostazioniSalvate();
                 salvato = letto.Mazzo;
                 g.p.scegli(Voce::menu_replay);
                 return true;
@@ -109,8 +108,7 @@ TEST(Main, RipetiUltimaManoStessoMazzoPuntiSostituiti) {
               "Nel punteggio finale saranno riportati i risultati della mano ripetuta\r"
               "Questi sostituiranno quelli della mano precedente");
     // A replay is not shuffled, so the stored deck stays the repeated deal's.
-    Stato letto;
-    Set_Read(letto, p.partita.cartella / "config.qdt");
+    const Stato letto = p.partita.impostazioniSalvate();
     EXPECT_EQ(letto.Mazzo, salvato);
     EXPECT_EQ(letto.Mazzo, seconda.mazzo);
 }

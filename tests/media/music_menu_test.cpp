@@ -38,8 +38,7 @@ class Musica : public ::testing::Test {
         partita.g.eventi.runPendingEvents();
     }
     int rigaMusicaSalvata() {
-        Stato letto;
-        Set_Read(letto, partita.cartella / "config.qdt");
+        const Stato letto = partita.impostazioniSalvate();
         return letto.Musica;
     }
     PartitaHeadless partita;
@@ -118,8 +117,7 @@ TEST_F(Musica, IlModoSequenzialeResisteAOgniSalvataggio) {
 
     // A restart from that file plays the sequence again.
     ImpostazioniPartita imp = conBrani(0);
-    std::ifstream in(partita.cartella / "config.qdt", std::ios::binary);
-    imp.configurazione.assign(std::istreambuf_iterator<char>(in), {});
+    imp.configurazione = partita.file("config.qdt");
     PartitaHeadless dopo(imp);
     dopo.g.Form_Load();
     EXPECT_TRUE(dopo.f.menu().checked(Voce::all));

@@ -15,15 +15,10 @@ namespace {
 
 TRESSETTE_CASI_PER_NOME
 
-std::string leggi(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), {}};
-}
-
 // The settings a start from a damaged or missing file leaves, read back from the fresh file.
-void impostazioniFresche(const std::filesystem::path& file) {
+void impostazioniFresche(const PartitaHeadless& partita) {
     Stato letto;
-    ASSERT_NO_THROW(Set_Read(letto, file));
+    ASSERT_NO_THROW(letto = partita.impostazioniSalvate());
     Stato atteso;
     impostazioniPredefinite(atteso);
     EXPECT_EQ(testoConfigurazione(letto), testoConfigurazione(atteso));
@@ -81,14 +76,14 @@ class ImpostazioniGuaste : public ::testing::TestWithParam<Guasto> {};
 TEST_P(ImpostazioniGuaste, SiRiparteDaiPredefinitiSenzaPerdereIlFile) {
     PartitaHeadless partita;
     const std::filesystem::path file = partita.cartella / "config.qdt";
-    std::ofstream(file, std::ios::binary | std::ios::trunc) << GetParam().testo;
+    partita.p.archivioInMemoria().metti(file, GetParam().testo);
     ASSERT_NO_THROW(partita.g.Form_Load());
     ASSERT_EQ(partita.p.messaggi.size(), 1u);
     const std::string& messaggio = partita.p.messaggi[0].first;
     EXPECT_NE(messaggio.find(file.string()), std::string::npos) << messaggio;
     EXPECT_NE(messaggio.find("config.qdt.guasto"), std::string::npos) << messaggio;
-    EXPECT_EQ(leggi(partita.cartella / "config.qdt.guasto"), GetParam().testo);
-    impostazioniFresche(file);
+    EXPECT_EQ(partita.file("config.qdt.guasto"), GetParam().testo);
+    impostazioniFresche(partita);
     EXPECT_TRUE(partita.f.menu().checked(Voce::velocita_gioco, 2));
     EXPECT_EQ(partita.g.s.Nomi_Giocatori[1], "Tu");
 }
@@ -103,24 +98,24 @@ TEST(ImpostazioniGuaste, UnSecondoGuastoPrendeUnNumero) {
     PartitaHeadless partita(imp);
     partita.g.Form_Load();
     const std::filesystem::path file = partita.cartella / "config.qdt";
-    std::ofstream(file, std::ios::binary) << "secondo guasto";
+    partita.p.archivioInMemoria().metti(file, "secondo guasto");
     Gioco dopo(partita.f, partita.p);
     dopo.configurazione.fileConfigurazione = file;
     dopo.configurazione.Set_Read();
-    EXPECT_EQ(leggi(partita.cartella / "config.qdt.guasto"), "primo guasto");
-    EXPECT_EQ(leggi(partita.cartella / "config.qdt.guasto.2"), "secondo guasto");
+    EXPECT_EQ(partita.file("config.qdt.guasto"), "primo guasto");
+    EXPECT_EQ(partita.file("config.qdt.guasto.2"), "secondo guasto");
     ASSERT_EQ(partita.p.messaggi.size(), 2u);
     EXPECT_NE(partita.p.messaggi[1].first.find("config.qdt.guasto.2"), std::string::npos);
-    impostazioniFresche(file);
+    impostazioniFresche(partita);
 }
 
 // A missing file simply gives the defaults, without a word, and a fresh file is written.
 TEST(ImpostazioniMancanti, PredefinitiSenzaMessaggio) {
     PartitaHeadless partita;
-    std::filesystem::remove(partita.cartella / "config.qdt");
+    partita.p.archivioInMemoria().elimina(partita.cartella / "config.qdt");
     partita.g.Form_Load();
     EXPECT_TRUE(partita.p.messaggi.empty());
-    impostazioniFresche(partita.cartella / "config.qdt");
+    impostazioniFresche(partita);
     EXPECT_EQ(partita.g.s.Ripeti_Attivo, 0);
 }
 

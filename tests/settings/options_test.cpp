@@ -19,9 +19,7 @@ TRESSETTE_CASI_PER_NOME
 class Opzione : public ::testing::TestWithParam<CasoOpzione> {};
 
 Stato letto(PartitaHeadless& p) {
-    Stato s;
-    Set_Read(s, p.cartella / "config.qdt");
-    return s;
+    return p.impostazioniSalvate();
 }
 
 TEST_P(Opzione, SpuntaStatoEFileInsieme) {
@@ -225,8 +223,7 @@ TEST(SalvataggioFallito, SiAvvisaUnaVoltaESiContinuaAGiocare) {
     ASSERT_EQ(partita.p.messaggi.size(), 1u);  // one report for all the failed saves
     EXPECT_NE(partita.p.messaggi[0].first.find("non sono state salvate"), std::string::npos);
     // The file on disk is still a whole settings file.
-    Stato letto;
-    EXPECT_NO_THROW(Set_Read(letto, partita.cartella / "config.qdt"));
+    EXPECT_NO_THROW(partita.impostazioniSalvate());
 }
 
 }  // namespace

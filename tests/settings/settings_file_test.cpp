@@ -213,49 +213,5 @@ TEST(Configurazione, AccettaRigheConSoloLineFeed) {
     EXPECT_EQ(s.Cartaro, 3);
 }
 
-class FileConfigurazione : public ::testing::Test {
-  protected:
-    void SetUp() override {
-        cartella_ = std::filesystem::temp_directory_path() /
-                    ("tressette-config-" +
-                     std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
-                     ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::remove_all(cartella_);
-        std::filesystem::create_directories(cartella_);
-    }
-    void TearDown() override {
-        std::filesystem::permissions(cartella_, std::filesystem::perms::owner_all);
-        std::filesystem::remove_all(cartella_);
-    }
-    std::filesystem::path cartella_;
-};
-
-TEST_F(FileConfigurazione, ScriveSostituendoSenzaResidui) {
-    const std::filesystem::path file = cartella_ / "config.qdt";
-    Set_Write(esempio(), file);
-    Stato diverso = esempio();
-    diverso.Velocita = 1;
-    Set_Write(diverso, file);
-    Stato letto;
-    Set_Read(letto, file);
-    EXPECT_EQ(letto.Velocita, 1);
-    // Only the settings file is left in the folder.
-    int file_ = 0;
-    for ([[maybe_unused]] const auto& e : std::filesystem::directory_iterator(cartella_)) ++file_;
-    EXPECT_EQ(file_, 1);
-}
-
-TEST_F(FileConfigurazione, ErroriDiLetturaEScrittura) {
-    Stato s;
-    EXPECT_THROW(Set_Read(s, cartella_ / "manca.qdt"), ErroreConfigurazione);
-    if (::geteuid() != 0) {  // root writes anywhere
-        std::filesystem::permissions(
-            cartella_, std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
-        EXPECT_THROW(Set_Write(esempio(), cartella_ / "config.qdt"), ErroreConfigurazione);
-    }
-    EXPECT_THROW(Set_Write(esempio(), cartella_ / "non" / "esiste" / "config.qdt"),
-                 ErroreConfigurazione);
-}
-
 }  // namespace
 }  // namespace tressette

@@ -8,6 +8,7 @@
 #include <fstream>
 #include <iterator>
 
+#include "platform/disk_files.h"
 #include "settings/settings_location.h"
 
 namespace tressette {
@@ -56,7 +57,8 @@ TEST_P(PosizioneConfigurazione, TrovaIlFileGiusto) {
     if (c.dellUtente) scrivi(utente_ / kNomeFileConfigurazione, c.dellUtente);
     const std::filesystem::path cartella = c.cartellaDelProgramma ? programma_ : utente_;
 
-    const std::filesystem::path file = trovoFileConfigurazione(programma_, cartella);
+    ArchivioSuDisco disco;
+    const std::filesystem::path file = trovoFileConfigurazione(disco, programma_, cartella);
 
     EXPECT_EQ(file, cartella / kNomeFileConfigurazione);
     if (c.atteso) {

@@ -1,30 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "headless_match.h"
 
-#include <unistd.h>
-
-#include <atomic>
-#include <fstream>
+#include "rules/settings_format.h"
 
 namespace tressette {
 
 namespace {
-std::filesystem::path preparoCartella(const ImpostazioniPartita& imp) {
-    static std::atomic<int> contatore{0};
-    const std::filesystem::path radice =
-        imp.radice.empty() ? std::filesystem::temp_directory_path() : imp.radice;
-    const std::filesystem::path cartella =
-        radice / ("tressette-" + std::to_string(::getpid()) + "-" + std::to_string(contatore++));
-    std::filesystem::remove_all(cartella);
-    std::filesystem::create_directories(cartella / "music");
-    std::filesystem::create_directories(cartella / "sounds");
-    std::ofstream(cartella / "config.qdt", std::ios::binary)
-        << (imp.configurazione.empty() ? configurazioneStandard() : imp.configurazione);
-    // The recording players only need the files to exist.
-    if (imp.effetti) std::ofstream(cartella / "sounds" / "complessivo.wav");
-    for (const std::string& brano : imp.brani) std::ofstream(cartella / "music" / (brano + ".mid"));
-    return cartella;
-}
+
+// The program's folder, in the headless platform's memory.
+const std::filesystem::path kCartella = "/tressette";
 
 PiattaformaHeadless::Opzioni opzioni(const std::filesystem::path& cartella,
                                      const ImpostazioniPartita& imp) {
@@ -44,17 +28,37 @@ std::string configurazioneStandard() {
 }
 
 PartitaHeadless::PartitaHeadless(const ImpostazioniPartita& imp)
-    : cartella(preparoCartella(imp)),
+    : cartella(kCartella),
       p(opzioni(cartella, imp)),
       f(p.misure()),
       g(f, p,
         imp.fonte  ? std::optional<Casuale::FonteSeme>(imp.fonte)
         : imp.seme ? std::optional<Casuale::FonteSeme>(semiInSequenza(*imp.seme))
-                   : std::nullopt) {}
+                   : std::nullopt) {
+    preparo(imp);
+}
 
-PartitaHeadless::~PartitaHeadless() {
-    std::error_code errore;
-    std::filesystem::remove_all(cartella, errore);
+PartitaHeadless::~PartitaHeadless() = default;
+
+void PartitaHeadless::preparo(const ImpostazioniPartita& imp) {
+    ArchivioInMemoria& a = p.archivioInMemoria();
+    a.creaCartella(cartella / "music");
+    a.creaCartella(cartella / "sounds");
+    a.metti(cartella / kNomeFileConfigurazione,
+            imp.configurazione.empty() ? configurazioneStandard() : imp.configurazione);
+    // The recording players only need the files to exist.
+    if (imp.effetti) a.metti(cartella / "sounds" / "complessivo.wav", {});
+    for (const std::string& brano : imp.brani) a.metti(cartella / "music" / (brano + ".mid"), {});
+}
+
+std::string PartitaHeadless::file(const std::filesystem::path& nome) const {
+    return p.archivioInMemoria().leggi(cartella / nome).value_or("");
+}
+
+Stato PartitaHeadless::impostazioniSalvate() const {
+    Stato letto;
+    leggiTestoConfigurazione(file(kNomeFileConfigurazione), letto);
+    return letto;
 }
 
 int PartitaHeadless::esegui() {

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// The whole program on the headless platform: a program folder of its own (settings file,
-// sounds, music), the window model, the game, run from start-up until it ends.
+// The whole program on the headless platform: a program folder of its own in the platform's
+// memory (settings file, sounds, music), the window model, the game, run from start-up until it
+// ends.
 
 #include <filesystem>
 #include <optional>
@@ -21,8 +22,6 @@ struct ImpostazioniPartita {
     bool effetti = true;                  // a sounds/complessivo.wav in the program's folder
     std::vector<std::string> brani = {};  // music/<name>.mid files
     Dimensioni schermo{1280, 1024};
-    // Where the program's folder is made; empty for the system's temporary folder.
-    std::filesystem::path radice = {};
 };
 
 // The standard settings: speed 2, names Tu, Bruno, Carla, Dario, effects on, no music, calls by
@@ -39,10 +38,18 @@ class PartitaHeadless {
     // Runs the program until it ends; returns its exit code.
     int esegui();
 
-    std::filesystem::path cartella;
+    // A file of the program's folder (empty when there is none), and the settings file read
+    // back.
+    std::string file(const std::filesystem::path& nome) const;
+    Stato impostazioniSalvate() const;
+
+    std::filesystem::path cartella;  // the program's folder, in the platform's memory
     PiattaformaDiProva p;
     FinestraDelGioco f;
     Gioco g;
+
+  private:
+    void preparo(const ImpostazioniPartita& imp);
 };
 
 }  // namespace tressette

@@ -163,7 +163,6 @@ int main(int argc, char** argv) {
     std::string conf = configurazioneStandard();
     if (meta == 31) conf.replace(conf.find(" 0 \r\n", conf.find("Dario") + 19), 5, " 1 \r\n");
     imp.configurazione = conf;
-    if (std::filesystem::is_directory("/dev/shm")) imp.radice = "/dev/shm";
 
     PartitaHeadless partita(imp);
     Stato& s = partita.g.s;

@@ -31,8 +31,7 @@ double MisureFisse::altezzaRiga(double punti) const {
 }
 
 bool EffettiRegistrati::apri(const std::filesystem::path& file) {
-    std::error_code errore;
-    if (!std::filesystem::is_regular_file(file, errore)) return false;
+    if (!archivio_.leggi(file)) return false;
     aperto = file;
     return true;
 }
@@ -52,8 +51,7 @@ void MusicaRegistrata::chiudi() {
 }
 
 bool MusicaRegistrata::apri(const std::filesystem::path& file) {
-    std::error_code errore;
-    if (!std::filesystem::is_regular_file(file, errore)) return false;
+    if (!p_.archivio().leggi(file)) return false;
     aperto = file;
     return true;
 }
@@ -67,7 +65,7 @@ void MusicaRegistrata::suona(bool conNotifica) {
 }
 
 PiattaformaHeadless::PiattaformaHeadless(Opzioni opzioni)
-    : opzioni_(std::move(opzioni)), musica_(*this) {}
+    : opzioni_(std::move(opzioni)), effetti_(archivio_), musica_(*this) {}
 
 long PiattaformaHeadless::msDallaMezzanotte() const {
     return (opzioni_.oraDiInizioMs + static_cast<long>(adesso_)) % kMsAlGiorno;

@@ -18,6 +18,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/headless/memory_files.h"
 #include "platform/platform.h"
 
 namespace tressette {
@@ -36,12 +37,16 @@ class MisureFisse : public MisureTesto {
 
 class EffettiRegistrati : public LettoreEffetti {
   public:
+    explicit EffettiRegistrati(const Archivio& archivio) : archivio_(archivio) {}
     void chiudi() override { aperto.clear(); }
     bool apri(const std::filesystem::path& file) override;
     void suona(int daMs, int aMs) override;
 
     std::filesystem::path aperto;
     std::vector<std::pair<int, int>> suonati;  // the stretches played, in order
+
+  private:
+    const Archivio& archivio_;
 };
 
 class PiattaformaHeadless;
@@ -85,6 +90,9 @@ class PiattaformaHeadless : public Piattaforma {
     const MisureTesto& misure() const override { return misure_; }
     Dimensioni schermo() const override { return opzioni_.schermo; }
     void mostraFinestra() override { finestraMostrata = true; }
+    Archivio& archivio() override { return archivio_; }
+    ArchivioInMemoria& archivioInMemoria() { return archivio_; }
+    const ArchivioInMemoria& archivioInMemoria() const { return archivio_; }
     std::filesystem::path cartellaProgramma() const override { return opzioni_.cartellaProgramma; }
     std::filesystem::path cartellaConfigurazione() const override {
         return opzioni_.cartellaConfigurazione;
@@ -136,6 +144,7 @@ class PiattaformaHeadless : public Piattaforma {
     void togliDallaCoda(int id);
 
     Opzioni opzioni_;
+    ArchivioInMemoria archivio_;
     MisureFisse misure_;
     EffettiRegistrati effetti_;
     MusicaRegistrata musica_;

@@ -22,7 +22,6 @@
 #include "platform/qt/message_boxes.h"
 #include "platform/qt/model_dump.h"
 #include "platform/qt/table_widget.h"
-#include "settings/settings_location.h"
 
 namespace tressette {
 

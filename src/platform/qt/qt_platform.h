@@ -18,6 +18,7 @@
 #include <optional>
 #include <string>
 
+#include "platform/disk_files.h"
 #include "platform/platform.h"
 #include "platform/qt/card_art.h"
 #include "platform/qt/event_queue.h"
@@ -51,6 +52,7 @@ class PiattaformaQt final : public Piattaforma {
     void mostraFinestra() override;
     std::filesystem::path cartellaProgramma() const override;
     std::filesystem::path cartellaConfigurazione() const override;
+    Archivio& archivio() override { return archivio_; }
     LettoreEffetti& effetti() override { return effetti_; }
     LettoreMusica& musica() override { return musica_; }
 
@@ -85,6 +87,7 @@ class PiattaformaQt final : public Piattaforma {
     std::unique_ptr<MessageBoxes> messaggi_;
     std::unique_ptr<ModelDump> dump_;
     std::string captionMostrata_;
+    ArchivioSuDisco archivio_;
     SdlAudio audio_;
     EffettiSdl effetti_;
     MusicaSdl musica_;

@@ -12,7 +12,8 @@
 #include <random>
 #include <sstream>
 
-#include "settings/settings_file.h"
+#include "platform/disk_files.h"
+#include "rules/settings_format.h"
 
 namespace tressette {
 namespace {
@@ -38,6 +39,10 @@ TEST(SicurezzaScrittura, UccisoMentreScriveLasciaUnFileIntero) {
     std::filesystem::remove_all(cartella);
     std::filesystem::create_directories(cartella);
     const std::filesystem::path file = cartella / "config.qdt";
+    ArchivioSuDisco disco;
+    const auto Set_Write = [&](const Stato& s, const std::filesystem::path& f) {
+        ASSERT_EQ(disco.scrivi(f, testoConfigurazione(s)), "");
+    };
     Set_Write(versione(0), file);
     const std::string testi[2] = {testoConfigurazione(versione(0)),
                                   testoConfigurazione(versione(1))};
@@ -66,7 +71,7 @@ TEST(SicurezzaScrittura, UccisoMentreScriveLasciaUnFileIntero) {
         ASSERT_GE(figlio, 0);
         if (figlio == 0) {
             for (int n = 1;; ++n) {
-                Set_Write(versione(n), file);
+                disco.scrivi(file, testoConfigurazione(versione(n)));
                 scritte->fetch_add(1);
             }
         }
@@ -82,7 +87,7 @@ TEST(SicurezzaScrittura, UccisoMentreScriveLasciaUnFileIntero) {
         ASSERT_TRUE(letto.str() == testi[0] || letto.str() == testi[1]) << "dopo l'uccisione " << k;
         (letto.str() == testi[0] ? vecchie : nuove) += 1;
         Stato s;
-        ASSERT_NO_THROW(Set_Read(s, file));
+        ASSERT_NO_THROW(leggiTestoConfigurazione(letto.str(), s));
     }
     ::munmap(scritte, sizeof(std::atomic<int>));
     // The kills fell on both sides of completed writes.
