@@ -35,6 +35,15 @@ void ripiegoSulSeme(Stato& s, Casuale& caso) {
 
 }  // namespace
 
+void riportoScelta(Stato& s, const Stato& scelta) {
+    s.Carta_Scelta = scelta.Carta_Scelta;
+    s.Posto_Scelto = scelta.Posto_Scelto;
+    s.Mani = scelta.Mani;
+    s.Memoria = scelta.Memoria;
+    s.Segnale = scelta.Segnale;
+    static_cast<MemoriaDelComputer&>(s) = scelta;
+}
+
 void scelgo_carta_da_giocare(Stato& s, Casuale& caso, const Livelli& livelli) {
     // A seat at the Esperto level plays by its search; it falls back on the rules below only
     // when the deal's public record does not add up.

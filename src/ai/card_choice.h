@@ -15,4 +15,9 @@ namespace tressette {
 // search (ai/esperto/esperto.h).
 void scelgo_carta_da_giocare(Stato& s, Casuale& caso, const Livelli& livelli = {});
 
+// What a choice changes in the record (the card and its slot, the hand, the held-card marks, the
+// calls, the player's memory), copied from a record the choice was made on into another: a
+// choice searched on a copy, off the window's thread, is then applied to the game's record.
+void riportoScelta(Stato& s, const Stato& scelta);
+
 }  // namespace tressette

@@ -20,6 +20,9 @@ struct Livelli {
     uint8_t delPosto(const Stato& s, int posto) const {
         return perPosto[posto].value_or(s.Livello);
     }
+
+    // The seat's choice is a search, long enough to be made off the window's thread.
+    bool cerca(const Stato& s, int posto) const { return delPosto(s, posto) != kLivelloNormale; }
 };
 
 }  // namespace tressette

@@ -48,6 +48,8 @@ int Eventi::MsgBox(const std::string& testo, const std::string& titolo) {
 void Eventi::gestisci(const Evento& e) {
     if (e.tipo == Evento::Tipo::MessaggioChiuso) {
         risposteMessaggi_[e.id] = e.indice;
+    } else if (e.tipo == Evento::Tipo::LavoroFinito) {
+        lavoriFiniti_.insert(e.id);
     } else if (e.tipo == Evento::Tipo::Timer && e.timer == IdTimer::Timer1) {
         if (tempoScaduto_) Timer1_Timer();
     } else {

@@ -9,6 +9,9 @@
 
 #include <cstdint>
 #include <map>
+#include <memory>
+#include <optional>
+#include <set>
 #include <string>
 
 #include "platform/platform.h"
@@ -57,6 +60,21 @@ class Eventi {
     // Opens a message box and waits for its own answer.
     int MsgBox(const std::string& testo, const std::string& titolo);
 
+    // Runs a piece of work off the window's thread and waits for its result while events keep
+    // running. The work gets its own copies of what it reads: the program's thread goes on.
+    template <typename Lavoro>
+    auto inDisparte(Lavoro lavoro) -> decltype(lavoro()) {
+        using Risultato = decltype(lavoro());
+        auto risultato = std::make_shared<std::optional<Risultato>>();
+        const int id = ++ultimoLavoro_;
+        p_.inDisparte(id, [risultato, lavoro = std::move(lavoro)]() mutable {
+            risultato->emplace(lavoro());
+        });
+        waitUntil([&] { return lavoriFiniti_.count(id) != 0; });
+        lavoriFiniti_.erase(id);
+        return std::move(**risultato);
+    }
+
     Piattaforma& piattaforma() { return p_; }
 
   private:
@@ -68,6 +86,8 @@ class Eventi {
     int16_t* tempoScaduto_ = nullptr;
     int ultimoMessaggio_ = 0;              // the id given to the last box opened
     std::map<int, int> risposteMessaggi_;  // answers of boxes not yet collected, by id
+    int ultimoLavoro_ = 0;
+    std::set<int> lavoriFiniti_;
 };
 
 }  // namespace tressette

@@ -89,6 +89,7 @@ void Gioco::gestisci(const Evento& e) {
             if (MenuDelGioco::daId(e.voce) == Voce::menu_music) suoni.menu_music_Click();
             break;
         case T::MessaggioChiuso:
+        case T::LavoroFinito:
             break;  // kept by the pump
         case T::FineMusica:
             suoni.MMC1_Done(e.indice);

@@ -85,6 +85,7 @@ class Gioco : public Dispatcher, public Servizi {
   private:
     Contesto contesto();
     void chiudoPresa();
+    void sceltaDelComputer();  // the card of the computer seat in Turno
 };
 
 }  // namespace tressette

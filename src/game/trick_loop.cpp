@@ -23,6 +23,25 @@ void Gioco::chiudoPresa() {
     if (s.Carte_Giocate == kCarte) f.superficie().cancella();
 }
 
+void Gioco::sceltaDelComputer() {
+    if (!livelli.cerca(s, s.Turno)) {
+        scelgo_carta_da_giocare(s, casuale, livelli);
+        return;
+    }
+    // A search runs off the window's thread on copies of the record and the generator: the
+    // window goes on answering meanwhile, and the choice is then applied here.
+    struct Esito {
+        Stato scelta;
+        Casuale caso;
+    };
+    Esito esito = eventi.inDisparte([scelta = s, caso = casuale, liv = livelli]() mutable {
+        scelgo_carta_da_giocare(scelta, caso, liv);
+        return Esito{std::move(scelta), std::move(caso)};
+    });
+    riportoScelta(s, esito.scelta);
+    casuale = std::move(esito.caso);
+}
+
 void Gioco::gioco() {
     inizioDelleMani(s);
 
@@ -64,7 +83,7 @@ void Gioco::gioco() {
             s.Carte_Giocate += 1;
             s.Stato_Click = kClickBloccati;
             if (annunciaAccusi(s.Carte_Giocate)) punteggi.dichiaro_accuso();
-            scelgo_carta_da_giocare(s, casuale, livelli);
+            sceltaDelComputer();
             sulTavolo(s);
             oss().cartaGiocata(s);
             tavola.muovo_carta_da_giocare();

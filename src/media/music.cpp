@@ -62,8 +62,7 @@ void Suoni::canzoni_Click(int Index) {
     s.Musica_Sequenziale = false;
     s.Musica = 0;
     p.musica().chiudi();
-    p.musica().apri(brani[Index]);
-    p.musica().suona(false);
+    if (apro(brani[Index]) == Apertura::Aperto) p.musica().suona(false);
     servizi.Set_Write();
 }
 
@@ -74,6 +73,7 @@ void Suoni::nomusic_Click(int /*Index*/) {
     m.checked(Voce::all, 0, false);
     s.Musica_Sequenziale = false;
     s.Musica = 0;
+    ++richieste_;  // a piece still being checked is not started
     servizi.Set_Write();
     p.musica().chiudi();
 }
@@ -101,11 +101,27 @@ void Suoni::MMC1_Done(int NotifyCode) {
         m.checked(Voce::canzoni, s.Musica == 1 ? n : s.Musica - 1, false);
         m.checked(Voce::canzoni, s.Musica, true);
         p.musica().chiudi();
-        if (p.musica().apri(brani[s.Musica])) {
-            p.musica().suona(true);
-            return;
+        switch (apro(brani[s.Musica])) {
+            case Apertura::Aperto:
+                p.musica().suona(true);
+                return;
+            case Apertura::Superata:
+                return;
+            case Apertura::Illeggibile:
+                break;
         }
     }
+}
+
+Suoni::Apertura Suoni::apro(const std::filesystem::path& brano) {
+    // A piece's file is read through to check it (a long read for a large file) off the
+    // window's thread; a choice of music made meanwhile takes over from this one.
+    const int richiesta = ++richieste_;
+    LettoreMusica& lettore = p.musica();
+    const bool leggibile =
+        eventi.inDisparte([&lettore, brano] { return lettore.controlla(brano); });
+    if (richiesta != richieste_) return Apertura::Superata;
+    return leggibile && lettore.apri(brano) ? Apertura::Aperto : Apertura::Illeggibile;
 }
 
 void Suoni::menu_music_Click() {

@@ -26,6 +26,11 @@ class Suoni : public ParteDelGioco {
 
     // The music pieces found at start-up, by menu index 1..n.
     std::vector<std::filesystem::path> brani;
+
+  private:
+    enum class Apertura { Aperto, Illeggibile, Superata };
+    Apertura apro(const std::filesystem::path& brano);
+    int richieste_ = 0;  // music chosen so far: a later choice supersedes an earlier one
 };
 
 }  // namespace tressette

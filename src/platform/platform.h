@@ -6,6 +6,7 @@
 // runs virtual time and a scripted person for tests and the simulator.
 
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -32,6 +33,7 @@ struct Evento {
         MenuAperto,       // voce: a menu of the bar was opened
         MessaggioChiuso,  // id: the box, indice: the answer (OK is 1)
         FineMusica,       // indice: notify code, 1 when a piece played to its end
+        LavoroFinito,     // id: a piece of work run aside is done
         Chiusura,         // the window is being closed
     };
     Tipo tipo = Tipo::Timer;
@@ -59,6 +61,9 @@ class LettoreMusica {
   public:
     virtual ~LettoreMusica() = default;
     virtual void chiudi() = 0;
+    // Reads a piece's file through to tell whether it can be played; safe on any thread, so that
+    // a long check can run aside. `apri` then trusts the last file checked.
+    virtual bool controlla(const std::filesystem::path& /*file*/) { return true; }
     virtual bool apri(const std::filesystem::path& file) = 0;
     virtual void suona(bool notifica) = 0;
 };
@@ -105,6 +110,11 @@ class Piattaforma {
 
     virtual LettoreEffetti& effetti() = 0;
     virtual LettoreMusica& musica() = 0;
+
+    // Runs a piece of work off the window's thread (a search, a long check of a file); when it
+    // is done, a LavoroFinito event with its id is queued. The work must not touch what the
+    // program's thread uses meanwhile. On virtual time it runs at once.
+    virtual void inDisparte(int id, std::function<void()> lavoro) = 0;
 };
 
 }  // namespace tressette

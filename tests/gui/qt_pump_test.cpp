@@ -95,3 +95,32 @@ TEST_F(QtPlatformTest, RestartingATimerStartsAFreshInterval) {
 
 }  // namespace
 }  // namespace tressette
+
+namespace tressette {
+namespace {
+
+// Work run aside goes on another thread while the window's events keep coming; its end is
+// reported through the pump with its own id.
+TEST_F(QtPlatformTest, WorkAsideRunsOnAnotherThreadAndReportsItsEnd) {
+    std::atomic<bool> altroThread{false};
+    const std::thread::id principale = std::this_thread::get_id();
+    std::atomic<bool> lascia{false};
+    p->inDisparte(7, [&] {
+        altroThread = std::this_thread::get_id() != principale;
+        while (!lascia) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    });
+    // The window's timer ticks while the work goes on.
+    p->timer(0, 5, true);
+    bool tick = false;
+    for (const Evento& e : pompa(60)) tick = tick || e.tipo == Evento::Tipo::Timer;
+    p->timer(0, 5, false);
+    EXPECT_TRUE(tick);
+    lascia = true;
+    const auto fine = attendiEvento(Evento::Tipo::LavoroFinito);
+    ASSERT_TRUE(fine);
+    EXPECT_EQ(fine->id, 7);
+    EXPECT_TRUE(altroThread);
+}
+
+}  // namespace
+}  // namespace tressette

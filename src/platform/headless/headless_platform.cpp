@@ -215,6 +215,14 @@ void PiattaformaHeadless::premiTavolo() {
     premi(-1, 1);
 }
 
+void PiattaformaHeadless::inDisparte(int id, std::function<void()> lavoro) {
+    // On virtual time the work takes no time: it runs now, and its end is queued like any event.
+    lavoro();
+    Evento e = evento(Evento::Tipo::LavoroFinito);
+    e.id = id;
+    coda_.push_back(e);
+}
+
 void PiattaformaHeadless::chiudiFinestra() {
     coda_.push_back(evento(Evento::Tipo::Chiusura));
 }

@@ -99,6 +99,7 @@ class PiattaformaHeadless : public Piattaforma {
     }
     LettoreEffetti& effetti() override { return effetti_; }
     LettoreMusica& musica() override { return musica_; }
+    void inDisparte(int id, std::function<void()> lavoro) override;
 
     // --- The person ---
     // Called whenever the game is about to wait; returns true when it queued something to do.

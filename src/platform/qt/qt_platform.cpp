@@ -57,7 +57,10 @@ bool installato() {
 }  // namespace
 
 PiattaformaQt::PiattaformaQt(Finestra& finestra)
-    : finestra_(finestra), effetti_(audio_), musica_(audio_, coda_) {
+    : finestra_(finestra),
+      effetti_(audio_),
+      musica_(audio_, coda_),
+      lavoratore_(std::make_unique<Lavoratore>(coda_)) {
     orologio_.start();
     // A test facility, like the model dump: the game's timers and pauses run this many times
     // faster. Without the variable the game keeps its own pace.
@@ -86,6 +89,7 @@ PiattaformaQt::PiattaformaQt(Finestra& finestra)
 }
 
 PiattaformaQt::~PiattaformaQt() {
+    lavoratore_.reset();  // the work in hand ends first
     // The players first: the music may still report its end to the window's queue.
     musica_.chiudi();
     effetti_.chiudi();
@@ -155,6 +159,10 @@ void PiattaformaQt::timer(int id, double intervalloMs, bool attivo, bool /*diSfo
 
 void PiattaformaQt::apriMessaggio(const std::string& testo, const std::string& titolo, int id) {
     messaggi_->apri(testo, titolo, id);
+}
+
+void PiattaformaQt::inDisparte(int id, std::function<void()> lavoro) {
+    lavoratore_->accoda(id, std::move(lavoro));
 }
 
 Dimensioni PiattaformaQt::schermo() const {

@@ -24,6 +24,7 @@
 #include "platform/qt/event_queue.h"
 #include "platform/qt/sdl_audio.h"
 #include "platform/qt/text_measures.h"
+#include "platform/qt/worker.h"
 #include "view/window_model.h"
 
 namespace tressette {
@@ -55,6 +56,7 @@ class PiattaformaQt final : public Piattaforma {
     Archivio& archivio() override { return archivio_; }
     LettoreEffetti& effetti() override { return effetti_; }
     LettoreMusica& musica() override { return musica_; }
+    void inDisparte(int id, std::function<void()> lavoro) override;
 
     // Brings the window up to date with the model (the pump does it before Qt runs).
     void aggiornaVista();
@@ -91,6 +93,7 @@ class PiattaformaQt final : public Piattaforma {
     SdlAudio audio_;
     EffettiSdl effetti_;
     MusicaSdl musica_;
+    std::unique_ptr<Lavoratore> lavoratore_;  // last: it goes first, ending its work
 };
 
 }  // namespace tressette

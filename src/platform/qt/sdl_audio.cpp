@@ -215,10 +215,25 @@ void MusicaSdl::chiudi() {
     }
 }
 
+bool MusicaSdl::controlla(const std::filesystem::path& file) {
+    const bool leggibile = !sembraMidi(file) || midiLeggibile(file);
+    std::lock_guard<std::mutex> lock(controllo_);
+    controllato_ = file;
+    leggibile_ = leggibile;
+    return leggibile;
+}
+
 bool MusicaSdl::apri(const std::filesystem::path& file) {
     chiudi();
     if (!audio_.aperto()) return false;
-    if (sembraMidi(file) && !midiLeggibile(file)) return false;
+    bool giaControllato = false, leggibile = false;
+    {
+        std::lock_guard<std::mutex> lock(controllo_);
+        giaControllato = controllato_ == file;
+        leggibile = leggibile_;
+    }
+    if (!giaControllato) leggibile = controlla(file);
+    if (!leggibile) return false;
     musica_ = Mix_LoadMUS(file.c_str());
     return musica_ != nullptr;
 }

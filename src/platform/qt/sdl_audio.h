@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <map>
+#include <mutex>
 #include <utility>
 
 #include "platform/platform.h"
@@ -66,6 +67,7 @@ class MusicaSdl final : public QObject, public LettoreMusica {
     MusicaSdl(const SdlAudio& audio, EventQueue& coda);
     ~MusicaSdl() override;
     void chiudi() override;
+    bool controlla(const std::filesystem::path& file) override;
     bool apri(const std::filesystem::path& file) override;
     void suona(bool notifica) override;
 
@@ -84,6 +86,10 @@ class MusicaSdl final : public QObject, public LettoreMusica {
     // Grows with every play and every stop: an end noticed for an earlier play is stale.
     std::atomic<std::uint64_t> generazione_{0};
     static std::atomic<MusicaSdl*> attuale_;
+    // The last file checked (on any thread) and whether it can be played.
+    std::mutex controllo_;
+    std::filesystem::path controllato_;
+    bool leggibile_ = false;
 };
 
 }  // namespace tressette
