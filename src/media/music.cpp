@@ -8,7 +8,7 @@
 #include "events/timer_ids.h"
 #include "media/suoni.h"
 #include "platform/platform.h"
-#include "settings/settings_file.h"
+#include "rules/settings_format.h"
 
 namespace tressette {
 

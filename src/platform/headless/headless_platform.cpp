@@ -3,7 +3,6 @@
 
 #include <algorithm>
 
-#include "rules/utf8.h"
 
 namespace tressette {
 
@@ -15,6 +14,14 @@ constexpr long kMsAlGiorno = 24L * 3600 * 1000;
 constexpr int kMusicaFinita = 1;
 constexpr int kMusicaInterrotta = 4;
 
+// The characters of a UTF-8 text: every byte but the continuation bytes starts one.
+size_t caratteriUtf8(std::string_view testo) {
+    constexpr unsigned char kContinuazione = 0x80, kMaschera = 0xC0;
+    size_t n = 0;
+    for (char c : testo) n += (static_cast<unsigned char>(c) & kMaschera) != kContinuazione;
+    return n;
+}
+
 Evento evento(Evento::Tipo tipo) {
     Evento e;
     e.tipo = tipo;
@@ -23,7 +30,8 @@ Evento evento(Evento::Tipo tipo) {
 }  // namespace
 
 double MisureFisse::larghezza(std::string_view testo, double punti) const {
-    return static_cast<double>(lunghezza(testo)) * kLarghezzaCarattere * punti * kUnitaPerPunto;
+    return static_cast<double>(caratteriUtf8(testo)) * kLarghezzaCarattere * punti *
+           kUnitaPerPunto;
 }
 
 double MisureFisse::altezzaRiga(double punti) const {
