@@ -3,7 +3,6 @@
 
 #include <algorithm>
 
-
 namespace tressette {
 
 namespace {
@@ -30,8 +29,7 @@ Evento evento(Evento::Tipo tipo) {
 }  // namespace
 
 double MisureFisse::larghezza(std::string_view testo, double punti) const {
-    return static_cast<double>(caratteriUtf8(testo)) * kLarghezzaCarattere * punti *
-           kUnitaPerPunto;
+    return static_cast<double>(caratteriUtf8(testo)) * kLarghezzaCarattere * punti * kUnitaPerPunto;
 }
 
 double MisureFisse::altezzaRiga(double punti) const {
