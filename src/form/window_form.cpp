@@ -18,20 +18,7 @@ constexpr double u(double twip) {
     return twip / kTwipPerUnita;
 }
 
-// First slot of each control kind in the control list.
-constexpr int kPrimaCarta = 0;  // carta(0..40)
-constexpr int kDorsov = 41;
-constexpr int kDorsoo = 42;
-constexpr int kTesto = 43;
-constexpr int kList1 = 44;
-constexpr int kText2 = 45;
-constexpr int kText4 = 46;
-constexpr int kPrimoTxtPlayer = 46;  // TxtPlayer(1..4) at 47..50
-constexpr int kCMDNames = 51;
-constexpr int kPrimoTxtAccuso = 51;  // TxtAccuso(1..4) at 52..55
-constexpr int kOrologio = 56;
-constexpr int kLine1 = 57;
-constexpr int kLine2 = 58;
+using namespace posizioni;
 
 const char* nomeControllo(Ctl c) {
     switch (c) {
@@ -138,45 +125,6 @@ const char* MenuDelGioco::nome(Voce v) {
 
 int MenuDelGioco::aggiungi(Voce voce, int indice, std::string caption, int genitore) {
     return m_.aggiungi(id(voce), indice, std::move(caption), genitore, nome(voce));
-}
-
-int FinestraDelGioco::slot(Rif r) {
-    auto dentro = [&](int lo, int hi) {
-        if (r.indice < lo || r.indice > hi)
-            throw std::out_of_range("indice di controllo fuori intervallo");
-    };
-    switch (r.ctl) {
-        case Ctl::carta:
-            dentro(0, 40);
-            return kPrimaCarta + r.indice;
-        case Ctl::dorsov:
-            return kDorsov;
-        case Ctl::dorsoo:
-            return kDorsoo;
-        case Ctl::testo:
-            return kTesto;
-        case Ctl::List1:
-            return kList1;
-        case Ctl::Text2:
-            return kText2;
-        case Ctl::Text4:
-            return kText4;
-        case Ctl::TxtPlayer:
-            dentro(1, 4);
-            return kPrimoTxtPlayer + r.indice;
-        case Ctl::CMDNames:
-            return kCMDNames;
-        case Ctl::TxtAccuso:
-            dentro(1, 4);
-            return kPrimoTxtAccuso + r.indice;
-        case Ctl::txtOrologio:
-            return kOrologio;
-        case Ctl::Line1:
-            return kLine1;
-        case Ctl::Line2:
-            return kLine2;
-    }
-    throw std::out_of_range("controllo sconosciuto");
 }
 
 Rif FinestraDelGioco::rif(int posizione) {

@@ -6,6 +6,7 @@
 // starts. The game reaches every control and menu item through these names.
 
 #include <cstdint>
+#include <stdexcept>
 #include <string>
 
 #include "rules/card.h"
@@ -114,12 +115,61 @@ class MenuDelGioco {
     Menu& m_;
 };
 
+// The controls' positions in the generic model.
+namespace posizioni {
+// First slot of each control kind in the control list.
+constexpr int kPrimaCarta = 0;  // carta(0..40)
+constexpr int kDorsov = 41;
+constexpr int kDorsoo = 42;
+constexpr int kTesto = 43;
+constexpr int kList1 = 44;
+constexpr int kText2 = 45;
+constexpr int kText4 = 46;
+constexpr int kPrimoTxtPlayer = 46;  // TxtPlayer(1..4) at 47..50
+constexpr int kCMDNames = 51;
+constexpr int kPrimoTxtAccuso = 51;  // TxtAccuso(1..4) at 52..55
+constexpr int kOrologio = 56;
+constexpr int kLine1 = 57;
+constexpr int kLine2 = 58;
+}  // namespace posizioni
+
 class FinestraDelGioco {
   public:
     explicit FinestraDelGioco(const MisureTesto& misure);
 
     // The position of a control in the generic model, and back.
-    static int slot(Rif r);
+    static int slot(Rif r) {
+        using namespace posizioni;
+        switch (r.ctl) {
+            case Ctl::carta:
+                return entro(r, 0, kCarte) + kPrimaCarta;
+            case Ctl::dorsov:
+                return kDorsov;
+            case Ctl::dorsoo:
+                return kDorsoo;
+            case Ctl::testo:
+                return kTesto;
+            case Ctl::List1:
+                return kList1;
+            case Ctl::Text2:
+                return kText2;
+            case Ctl::Text4:
+                return kText4;
+            case Ctl::TxtPlayer:
+                return entro(r, 1, kPosti) + kPrimoTxtPlayer;
+            case Ctl::CMDNames:
+                return kCMDNames;
+            case Ctl::TxtAccuso:
+                return entro(r, 1, kPosti) + kPrimoTxtAccuso;
+            case Ctl::txtOrologio:
+                return kOrologio;
+            case Ctl::Line1:
+                return kLine1;
+            case Ctl::Line2:
+                return kLine2;
+        }
+        throw std::out_of_range("controllo sconosciuto");
+    }
     static Rif rif(int posizione);
 
     const Controllo& c(Rif r) const { return f_.c(slot(r)); }
@@ -157,6 +207,13 @@ class FinestraDelGioco {
     const Finestra& finestra() const { return f_; }
 
   private:
+    // The index of a control of an array, checked against the array's range.
+    static int entro(Rif r, int lo, int hi) {
+        if (r.indice < lo || r.indice > hi)
+            throw std::out_of_range("indice di controllo fuori intervallo");
+        return r.indice;
+    }
+
     Finestra f_;
     MenuDelGioco menu_;
 };

@@ -9,9 +9,10 @@
 
 namespace tressette {
 
-// The characters of a text, each as its UTF-8 bytes. A stray byte counts as one character.
-inline std::vector<std::string> caratteri(std::string_view testo) {
-    std::vector<std::string> out;
+// Calls fai with each character of a text, as its UTF-8 bytes. A stray byte counts as one
+// character.
+template <typename Fai>
+void perCarattere(std::string_view testo, Fai&& fai) {
     for (size_t i = 0; i < testo.size();) {
         size_t n = 1;
         const unsigned char b = static_cast<unsigned char>(testo[i]);
@@ -22,9 +23,15 @@ inline std::vector<std::string> caratteri(std::string_view testo) {
         else if (b >= 0xC0)
             n = 2;
         n = std::min(n, testo.size() - i);
-        out.emplace_back(testo.substr(i, n));
+        fai(testo.substr(i, n));
         i += n;
     }
+}
+
+// The characters of a text, each as its UTF-8 bytes.
+inline std::vector<std::string> caratteri(std::string_view testo) {
+    std::vector<std::string> out;
+    perCarattere(testo, [&](std::string_view c) { out.emplace_back(c); });
     return out;
 }
 

@@ -31,11 +31,11 @@ void Tavola::Posiziona_Players() {
     auto verticale = [&](int posto) {
         colore(posto);
         const Posizione q = geometria(posto).etichetta.in(v);
-        const std::vector<std::string> lettere = caratteri(s.Nomi_Giocatori[posto]);
-        for (size_t i = 1; i <= lettere.size(); ++i) {
-            sup.posizione(q.x, (fPunti + 5) * static_cast<double>(i) + q.y);
-            sup.scrivi(lettere[i - 1], true);
-        }
+        int i = 1;
+        perCarattere(s.Nomi_Giocatori[posto], [&](std::string_view lettera) {
+            sup.posizione(q.x, (fPunti + 5) * static_cast<double>(i++) + q.y);
+            sup.scrivi(lettera, true);
+        });
     };
     orizzontale(1);
     orizzontale(3);

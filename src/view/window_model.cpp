@@ -90,6 +90,8 @@ void Finestra::inFondo(int posizione) {
 
 void Superficie::cancella() {
     elenco_.clear();
+    superato_.clear();
+    superati_ = 0;
     x_ = y_ = 0;
     ++versione_;
 }
@@ -101,6 +103,7 @@ double Superficie::dimensioneFont(double punti) {
 
 void Superficie::aggiungi(Disegno d) {
     elenco_.push_back(std::move(d));
+    superato_.push_back(false);
     ++versione_;
 }
 
@@ -109,11 +112,17 @@ void Superficie::scrivi(std::string_view testo, bool aCapo) {
     const double h = misure_->altezzaRiga(punti_);
     if (!testo.empty()) {
         // The same text written again at the same place (the seat labels, at every turn) takes
-        // the old one's place in the list: only the last colour can be seen anyway.
-        std::erase_if(elenco_, [&](const Disegno& d) {
-            return d.tipo == Disegno::Tipo::Testo && d.x1 == x_ && d.y1 == y_ &&
-                   d.punti == punti_ && d.testo == testo;
-        });
+        // the old one's place in the list: only the last colour can be seen anyway. There is at
+        // most one such text, most often near the end.
+        for (size_t i = elenco_.size(); i-- > 0;) {
+            const Disegno& d = elenco_[i];
+            if (!superato_[i] && d.y1 == y_ && d.x1 == x_ && d.tipo == Disegno::Tipo::Testo &&
+                d.punti == punti_ && d.testo == testo) {
+                superato_[i] = true;
+                ++superati_;
+                break;
+            }
+        }
         Disegno d;
         d.tipo = Disegno::Tipo::Testo;
         d.x1 = x_, d.y1 = y_, d.x2 = x_ + w, d.y2 = y_ + h;
@@ -121,6 +130,7 @@ void Superficie::scrivi(std::string_view testo, bool aCapo) {
         d.punti = punti_;
         d.testo = std::string(testo);
         aggiungi(std::move(d));
+        if (superati_ > elenco_.size() / 2) compatta();
     }
     if (aCapo) {
         x_ = 0;
@@ -128,6 +138,19 @@ void Superficie::scrivi(std::string_view testo, bool aCapo) {
     } else {
         x_ += w;
     }
+}
+
+void Superficie::compatta() const {
+    if (superati_ == 0) return;
+    size_t k = 0;
+    for (size_t i = 0; i < elenco_.size(); ++i) {
+        if (superato_[i]) continue;
+        if (k != i) elenco_[k] = std::move(elenco_[i]);
+        ++k;
+    }
+    elenco_.resize(k);
+    superato_.assign(k, false);
+    superati_ = 0;
 }
 
 void Superficie::linea(double x1, double y1, double x2, double y2, Colore c) {
@@ -144,10 +167,12 @@ void Superficie::rettangoloPieno(double x1, double y1, double x2, double y2, Col
     // after every card).
     const double l = std::min(x1, x2), r = std::max(x1, x2);
     const double t = std::min(y1, y2), b = std::max(y1, y2);
+    compatta();
     std::erase_if(elenco_, [&](const Disegno& d) {
         return std::min(d.x1, d.x2) >= l && std::max(d.x1, d.x2) <= r &&
                std::min(d.y1, d.y2) >= t && std::max(d.y1, d.y2) <= b;
     });
+    superato_.assign(elenco_.size(), false);
     aggiungi({Disegno::Tipo::RettangoloPieno, x1, y1, x2, y2, c, 0, {}, {}});
 }
 

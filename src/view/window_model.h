@@ -134,7 +134,10 @@ class Superficie {
     void rettangoloPieno(double x1, double y1, double x2, double y2, Colore c);
     void dipingi(Immagine immagine, double x, double y, double w, double h);
 
-    const std::vector<Disegno>& elenco() const { return elenco_; }
+    const std::vector<Disegno>& elenco() const {
+        if (superati_ > 0) compatta();
+        return elenco_;
+    }
     uint64_t versione() const { return versione_; }
     const MisureTesto& misure() const { return *misure_; }
 
@@ -142,7 +145,14 @@ class Superficie {
     void aggiungi(Disegno d);
 
     const MisureTesto* misure_;
-    std::vector<Disegno> elenco_;
+    void compatta() const;
+
+    // The display list. A text written again over itself leaves its old item behind, marked
+    // superseded, until the list is next read or grows too long: rewriting the seat labels at
+    // every turn then costs no moving of the whole list.
+    mutable std::vector<Disegno> elenco_;
+    mutable std::vector<bool> superato_;
+    mutable size_t superati_ = 0;
     Colore sfondo_ = kVerdeTavolo;
     Colore coloreTesto_{0, 0, 128};
     double punti_ = 8;
