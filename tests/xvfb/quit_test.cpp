@@ -25,8 +25,9 @@ bool fileIntero(const std::filesystem::path& file) {
 }
 
 // Brings the program to a wait, closes the window and reports how long the end took.
-void chiudiDurante(const char* attesa, const std::function<void(Programma&, Modello&)>& arriva) {
-    Programma p(TRESSETTE_BUILD_DIR, configurazioneDiProva());
+void chiudiDurante(const char* attesa, const std::function<void(Programma&, Modello&)>& arriva,
+                   const std::string& configurazione = configurazioneDiProva()) {
+    Programma p(TRESSETTE_BUILD_DIR, configurazione);
     p.avvia();
     Modello m = p.aspetta([](const Modello& m) { return m.voce("menu_game") != nullptr; }, 30,
                           "la finestra");
@@ -59,9 +60,15 @@ void alTurnoDellaPersona(Programma& p, Modello& m) {
 }
 
 TEST(Chiusura, DuranteLaPausa) {
-    chiudiDurante("la pausa del titolo", [](Programma& p, Modello& m) {
-        m = p.aspetta([](const Modello& m) { return m.c("testo").visibile; }, 30, "il titolo");
-    });
+    // At the slowest speed the title stays six seconds: long enough to be seen on a busy machine.
+    std::string lenta = configurazioneDiProva();
+    lenta.replace(0, lenta.find("\r\n"), " 1 ");
+    chiudiDurante(
+        "la pausa del titolo",
+        [](Programma& p, Modello& m) {
+            m = p.aspetta([](const Modello& m) { return m.c("testo").visibile; }, 30, "il titolo");
+        },
+        lenta);
 }
 
 TEST(Chiusura, AspettandoLaCartaDellaPersona) {
