@@ -5,6 +5,7 @@
 // parts (the person, the table, the score, sound and music, the settings, the panels) reach one
 // another only through these services, which the game provides.
 
+#include "form/texts.h"
 #include "form/view_state.h"
 #include "form/window_form.h"
 #include "rules/game_state.h"
@@ -39,6 +40,9 @@ class ParteDelGioco {
         : s(c.s), v(c.v), f(c.f), eventi(c.eventi), p(c.p), servizi(c.servizi) {}
 
   protected:
+    // A text in the language in use.
+    const std::string& tr(Testo t) const { return testo(s.Lingua, t); }
+
     Stato& s;
     Vista& v;
     FinestraDelGioco& f;

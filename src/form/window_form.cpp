@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "form/window_form.h"
 
+#include "form/texts.h"
+
 #include <cstdio>
 #include <stdexcept>
 #include <vector>
@@ -67,6 +69,61 @@ void registroFigure(Finestra& f) {
 
 }  // namespace
 
+namespace {
+
+// The items of the call list, by call number.
+std::vector<std::string> vociChiamate(Lingua lingua) {
+    return {tressette::testo(lingua, Testo::ChiamataNessuna),
+            tressette::testo(lingua, Testo::ChiamataVolo),
+            tressette::testo(lingua, Testo::ChiamataBusso),
+            tressette::testo(lingua, Testo::ChiamataStriscio)};
+}
+
+// Every menu item with a fixed caption, and its text.
+struct VoceTradotta {
+    Voce voce;
+    int indice;
+    Testo testo;
+};
+constexpr VoceTradotta kVociTradotte[] = {
+    {Voce::menu_game, 0, Testo::MenuPartita},
+    {Voce::menu_replay, 0, Testo::RipetiUltimaMano},
+    {Voce::menu_NewGame, 0, Testo::NuovaPartita},
+    {Voce::continue_, 0, Testo::Continua},
+    {Voce::menu_rules, 0, Testo::MenuRegole},
+    {Voce::menu_opzioni, 0, Testo::MenuOpzioni},
+    {Voce::game_rate, 0, Testo::MenuVelocita},
+    {Voce::velocita_gioco, 1, Testo::VelocitaBassa},
+    {Voce::velocita_gioco, 2, Testo::VelocitaMedia},
+    {Voce::velocita_gioco, 3, Testo::VelocitaAlta},
+    {Voce::personalize_players, 0, Testo::MenuNomi},
+    {Voce::menu_call, 0, Testo::MenuChiamate},
+    {Voce::menu_call_yes, 1, Testo::Si},
+    {Voce::menu_call_yes, 2, Testo::No},
+    {Voce::menu_score, 0, Testo::MenuPunteggio},
+    {Voce::menu_punti, 0, Testo::A21},
+    {Voce::menu_punti, 1, Testo::A31},
+    {Voce::menu_livello, 0, Testo::MenuLivello},
+    {Voce::livello, 0, Testo::LivelloNormale},
+    {Voce::livello, 1, Testo::LivelloEsperto},
+    {Voce::livello, 2, Testo::LivelloCampione},
+    {Voce::menu_lingua, 0, Testo::MenuLingua},
+    {Voce::lingua, 0, Testo::LinguaItaliano},
+    {Voce::lingua, 1, Testo::LinguaEnglish},
+    {Voce::menu_sounds, 0, Testo::MenuSuoni},
+    {Voce::fruscio, 0, Testo::FruscioCarte},
+    {Voce::menu_card_rustle, 0, Testo::No},
+    {Voce::menu_card_rustle, 1, Testo::Si},
+    {Voce::menu_music, 0, Testo::MenuMusica},
+    {Voce::nomusic, 0, Testo::NessunaMusica},
+    {Voce::all, 0, Testo::ModoSequenziale},
+    {Voce::menu_about, 0, Testo::MenuInfo},
+    {Voce::Help, 0, Testo::MenuHelp},
+    {Voce::menu_quit, 0, Testo::MenuEsci},
+};
+
+}  // namespace
+
 const char* MenuDelGioco::nome(Voce v) {
     switch (v) {
         case Voce::menu_game:
@@ -99,6 +156,10 @@ const char* MenuDelGioco::nome(Voce v) {
             return "menu_livello";
         case Voce::livello:
             return "livello";
+        case Voce::menu_lingua:
+            return "menu_lingua";
+        case Voce::lingua:
+            return "lingua";
         case Voce::menu_sounds:
             return "menu_sounds";
         case Voce::fruscio:
@@ -159,8 +220,9 @@ Rif FinestraDelGioco::rif(int posizione) {
     throw std::out_of_range("posizione di controllo sconosciuta");
 }
 
-FinestraDelGioco::FinestraDelGioco(const MisureTesto& misure) : f_(misure), menu_(f_.menu()) {
-    f_.caption = "Kelmosa - Tressette";
+FinestraDelGioco::FinestraDelGioco(const MisureTesto& misure, Lingua lingua)
+    : f_(misure), menu_(f_.menu()) {
+    f_.caption = tressette::testo(lingua, Testo::TitoloFinestra);
     registroFigure(f_);
     std::vector<Controllo> controlli(kLine2 + 1);
     auto progetto = [&](Rif r, TipoControllo tipo, double l, double t, double w,
@@ -219,7 +281,7 @@ FinestraDelGioco::FinestraDelGioco(const MisureTesto& misure) : f_(misure), menu
     testo.visibile = true;
 
     Controllo& lista = progetto({Ctl::List1}, T::Lista, 7200, 0, 720, 816);
-    lista.voci = {"None", "Volo", "Busso", "Striscio"};
+    lista.voci = vociChiamate(lingua);
     lista.visibile = true;
 
     Controllo& regole = progetto({Ctl::Text2}, T::Testo, 5040, 720, 6720, 4800);
@@ -242,7 +304,7 @@ FinestraDelGioco::FinestraDelGioco(const MisureTesto& misure) : f_(misure), menu
     }
 
     Controllo& ok = progetto({Ctl::CMDNames}, T::Bottone, 3240, 1680, 1152, 252);
-    ok.testo = "OK";
+    ok.testo = tressette::testo(lingua, Testo::BottoneOK);
     ok.sfondo = {255, 0, 0};
 
     for (int i = 0; i < static_cast<int>(controlli.size()); ++i) {
@@ -259,38 +321,53 @@ FinestraDelGioco::FinestraDelGioco(const MisureTesto& misure) : f_(misure), menu
     f_.ordineIniziale(std::move(ordine));
 
     // The menu bar. Several captions end in spaces that widen the bar.
+    // The menu bar, its captions in the language given.
     MenuDelGioco& m = menu_;
-    int partita = m.aggiungi(Voce::menu_game, 0, "&Partita       ");
-    m.aggiungi(Voce::menu_replay, 0, "Ripeti ultima mano", partita);
-    m.aggiungi(Voce::menu_NewGame, 0, "Nuova partita", partita);
-    m.aggiungi(Voce::continue_, 0, "Continua", partita);
-    m.aggiungi(Voce::menu_rules, 0, "&Regole di gioco");
-    int opzioni = m.aggiungi(Voce::menu_opzioni, 0, "&Opzioni       ");
-    int velocita = m.aggiungi(Voce::game_rate, 0, "&Velocità di gioco", opzioni);
-    m.aggiungi(Voce::velocita_gioco, 1, "Bassa", velocita);
-    m.aggiungi(Voce::velocita_gioco, 2, "Media", velocita);
-    m.aggiungi(Voce::velocita_gioco, 3, "Alta", velocita);
-    m.aggiungi(Voce::personalize_players, 0, "&Nomi dei giocatori", opzioni);
-    int chiamate = m.aggiungi(Voce::menu_call, 0, "&Consenti dichirazioni a tutti", opzioni);
-    m.aggiungi(Voce::menu_call_yes, 1, "Si", chiamate);
-    m.aggiungi(Voce::menu_call_yes, 2, "No", chiamate);
-    int punteggio = m.aggiungi(Voce::menu_score, 0, "&Punteggio", opzioni);
-    m.aggiungi(Voce::menu_punti, 0, "a 21", punteggio);
-    m.aggiungi(Voce::menu_punti, 1, "a 31", punteggio);
-    int livello = m.aggiungi(Voce::menu_livello, 0, "&Livello del computer", opzioni);
-    m.aggiungi(Voce::livello, 0, "Normale", livello);
-    m.aggiungi(Voce::livello, 1, "Esperto", livello);
-    int suoni = m.aggiungi(Voce::menu_sounds, 0, "&Suoni         ");
-    int fruscio = m.aggiungi(Voce::fruscio, 0, "Fruscio delle carte", suoni);
-    m.aggiungi(Voce::menu_card_rustle, 0, "No", fruscio);
-    m.aggiungi(Voce::menu_card_rustle, 1, "Si", fruscio);
-    int musica = m.aggiungi(Voce::menu_music, 0, "&Musica        ");
-    m.aggiungi(Voce::nomusic, 0, "Nessuna", musica);
-    m.aggiungi(Voce::all, 0, "MODO SEQUENZIALE", musica);
+    const auto t = [&](Testo k) { return tressette::testo(lingua, k); };
+    int partita = m.aggiungi(Voce::menu_game, 0, t(Testo::MenuPartita));
+    m.aggiungi(Voce::menu_replay, 0, t(Testo::RipetiUltimaMano), partita);
+    m.aggiungi(Voce::menu_NewGame, 0, t(Testo::NuovaPartita), partita);
+    m.aggiungi(Voce::continue_, 0, t(Testo::Continua), partita);
+    m.aggiungi(Voce::menu_rules, 0, t(Testo::MenuRegole));
+    int opzioni = m.aggiungi(Voce::menu_opzioni, 0, t(Testo::MenuOpzioni));
+    int velocita = m.aggiungi(Voce::game_rate, 0, t(Testo::MenuVelocita), opzioni);
+    m.aggiungi(Voce::velocita_gioco, 1, t(Testo::VelocitaBassa), velocita);
+    m.aggiungi(Voce::velocita_gioco, 2, t(Testo::VelocitaMedia), velocita);
+    m.aggiungi(Voce::velocita_gioco, 3, t(Testo::VelocitaAlta), velocita);
+    m.aggiungi(Voce::personalize_players, 0, t(Testo::MenuNomi), opzioni);
+    int chiamate = m.aggiungi(Voce::menu_call, 0, t(Testo::MenuChiamate), opzioni);
+    m.aggiungi(Voce::menu_call_yes, 1, t(Testo::Si), chiamate);
+    m.aggiungi(Voce::menu_call_yes, 2, t(Testo::No), chiamate);
+    int punteggio = m.aggiungi(Voce::menu_score, 0, t(Testo::MenuPunteggio), opzioni);
+    m.aggiungi(Voce::menu_punti, 0, t(Testo::A21), punteggio);
+    m.aggiungi(Voce::menu_punti, 1, t(Testo::A31), punteggio);
+    int livello = m.aggiungi(Voce::menu_livello, 0, t(Testo::MenuLivello), opzioni);
+    m.aggiungi(Voce::livello, 0, t(Testo::LivelloNormale), livello);
+    m.aggiungi(Voce::livello, 1, t(Testo::LivelloEsperto), livello);
+    int lingue = m.aggiungi(Voce::menu_lingua, 0, t(Testo::MenuLingua), opzioni);
+    m.aggiungi(Voce::lingua, 0, t(Testo::LinguaItaliano), lingue);
+    m.aggiungi(Voce::lingua, 1, t(Testo::LinguaEnglish), lingue);
+    int suoni = m.aggiungi(Voce::menu_sounds, 0, t(Testo::MenuSuoni));
+    int fruscio = m.aggiungi(Voce::fruscio, 0, t(Testo::FruscioCarte), suoni);
+    m.aggiungi(Voce::menu_card_rustle, 0, t(Testo::No), fruscio);
+    m.aggiungi(Voce::menu_card_rustle, 1, t(Testo::Si), fruscio);
+    int musica = m.aggiungi(Voce::menu_music, 0, t(Testo::MenuMusica));
+    m.aggiungi(Voce::nomusic, 0, t(Testo::NessunaMusica), musica);
+    m.aggiungi(Voce::all, 0, t(Testo::ModoSequenziale), musica);
     m.aggiungi(Voce::canzoni, 1, "", musica);
-    m.aggiungi(Voce::menu_about, 0, "&Info          ");
-    m.aggiungi(Voce::Help, 0, "&Help            ");
-    m.aggiungi(Voce::menu_quit, 0, "&Esci           ");
+    m.aggiungi(Voce::menu_about, 0, t(Testo::MenuInfo));
+    m.aggiungi(Voce::Help, 0, t(Testo::MenuHelp));
+    m.aggiungi(Voce::menu_quit, 0, t(Testo::MenuEsci));
+}
+
+void FinestraDelGioco::lingua(Lingua lingua) {
+    const auto t = [&](Testo k) { return tressette::testo(lingua, k); };
+    f_.caption = t(Testo::TitoloFinestra);
+    voci({Ctl::List1}, vociChiamate(lingua));
+    testo({Ctl::CMDNames}, t(Testo::BottoneOK));
+    for (const VoceTradotta& v : kVociTradotte) {
+        if (menu_.esiste(v.voce, v.indice)) menu_.caption(v.voce, v.indice, t(v.testo));
+    }
 }
 
 void FinestraDelGioco::creaCopia(Rif r) {

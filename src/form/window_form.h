@@ -9,6 +9,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "form/texts.h"
 #include "rules/card.h"
 #include "view/window_model.h"
 
@@ -58,6 +59,8 @@ enum class Voce : uint8_t {
     menu_punti,  // 0..1
     menu_livello,
     livello,  // 0..1
+    menu_lingua,
+    lingua,  // 0 Italiano, 1 English
     menu_sounds,
     fruscio,
     menu_card_rustle,  // 0..1
@@ -69,9 +72,6 @@ enum class Voce : uint8_t {
     Help,
     menu_quit,
 };
-
-// The title of the game's message boxes.
-inline const std::string kTitoloMessaggi = "Tressette";
 
 // The pictures: the 40 faces take the numbers of their cards, then the two backs and the title.
 constexpr Immagine immagineCarta(int codice) {
@@ -135,7 +135,10 @@ constexpr int kLine2 = 58;
 
 class FinestraDelGioco {
   public:
-    explicit FinestraDelGioco(const MisureTesto& misure);
+    explicit FinestraDelGioco(const MisureTesto& misure, Lingua lingua = Lingua::Italiano);
+
+    // Gives the window's own texts (caption, menus, call list, button) in a language.
+    void lingua(Lingua lingua);
 
     // The position of a control in the generic model, and back.
     static int slot(Rif r) {

@@ -10,11 +10,6 @@ namespace tressette {
 
 namespace {
 constexpr double kFuoriPareggio = 1500;  // where the cards of a tied round go
-const std::string kSceltaCartaro = "Scelta Cartaro";
-const std::string kSceltaCartaroDaCapo = "Scelta Cartaro_";
-const std::string kNomiGiocatori = "Personalize Players";
-const char* const kSuggerimentoMazzo =
-    "Scelta del mazziere: clicca il mazzo per pescare una carta per ogni giocatore";
 }  // namespace
 
 void Gioco::Scelta_Cartaro() {
@@ -24,11 +19,11 @@ void Gioco::Scelta_Cartaro() {
         f.superficie().sfondo(kVerdeTavolo);
         tavola.Posiziona_Players();
         f.visibile({Ctl::dorsov}, true);
-        f.suggerimento({Ctl::dorsov}, kSuggerimentoMazzo);
+        f.suggerimento({Ctl::dorsov}, tr(Testo::SuggerimentoMazzo));
         m.enabled(Voce::personalize_players, 0, true);
         m.enabled(Voce::menu_NewGame, 0, false);
         m.enabled(Voce::continue_, 0, false);
-        s.Messaggio = kSceltaCartaro;
+        s.Messaggio = kMessaggioSorteggio;
         s.Pescate = 0;
 
         bool daCapo = false;
@@ -55,7 +50,7 @@ void Gioco::Scelta_Cartaro() {
                 eventi.waitUntil([&] {
                     if (m.checked(Voce::menu_replay))
                         esito = Esito::Ripetizione;
-                    else if (s.Messaggio == kSceltaCartaroDaCapo)
+                    else if (s.Messaggio == kMessaggioSorteggioDaCapo)
                         esito = Esito::DaCapo;
                     else
                         return s.Carta_Scelta != 0;
@@ -86,7 +81,7 @@ void Gioco::Scelta_Cartaro() {
                 ord_massimo();
                 if (s.Cartaro == 0) {
                     suona(4);
-                    eventi.MsgBox("Ripetere, prego", kTitoloMessaggi);
+                    eventi.MsgBox(tr(Testo::RipetereSorteggio), tr(Testo::TitoloMessaggi));
                     for (int i = s.Pescate - 3; i <= s.Pescate; ++i)
                         f.muovi(carta(s.Mazzo[i]), kFuoriPareggio, kFuoriPareggio);
                     continue;
@@ -123,7 +118,7 @@ void Gioco::ord_massimo() {
 }
 
 void Gioco::dorsov_Click() {
-    if (s.Messaggio.empty() || s.Messaggio == kNomiGiocatori || f.menu().checked(Voce::menu_replay))
+    if (s.Messaggio.empty() || s.Messaggio == kMessaggioNomi || f.menu().checked(Voce::menu_replay))
         return;
     if (s.Pescate < 1 || s.Pescate > kCarte || s.Carta_Scelta != 0) return;
     s.Carta_Scelta = static_cast<uint8_t>(s.Mazzo[s.Pescate]);

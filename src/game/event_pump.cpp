@@ -128,6 +128,9 @@ void Gioco::gestisci(const Evento& e) {
                 case Voce::livello:
                     configurazione.livello_Click(e.indice);
                     break;
+                case Voce::lingua:
+                    configurazione.lingua_Click(e.indice);
+                    break;
                 case Voce::menu_card_rustle:
                     configurazione.menu_card_rustle_Click(e.indice);
                     break;

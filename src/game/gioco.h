@@ -83,6 +83,7 @@ class Gioco : public Dispatcher, public Servizi {
     Osservatore& oss() override;
 
   private:
+    const std::string& tr(Testo t) const { return testo(s.Lingua, t); }
     Contesto contesto();
     void chiudoPresa();
     void sceltaDelComputer();  // the card of the computer seat in Turno

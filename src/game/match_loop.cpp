@@ -92,14 +92,11 @@ void Gioco::continue_Click() {
 
 void Gioco::menu_replay_Click() {
     if (s.Ripeti_Attivo == 0) {
-        eventi.MsgBox("Nessuna mano è stata ancora giocata", kTitoloMessaggi);
+        eventi.MsgBox(tr(Testo::NessunaManoGiocata), tr(Testo::TitoloMessaggi));
         return;
     }
     if (s.Smazzata > 1) {
-        eventi.MsgBox(
-            "Nel punteggio finale saranno riportati i risultati della mano ripetuta\r"
-            "Questi sostituiranno quelli della mano precedente",
-            kTitoloMessaggi);
+        eventi.MsgBox(tr(Testo::AvvisoRipetizione), tr(Testo::TitoloMessaggi));
         f.menu().checked(Voce::menu_replay, 0, true);
     }
 }

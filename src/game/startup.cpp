@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Start-up: the screen check, the fixed tables, the settings, the menus and the layout.
 #include "events/timings.h"
+#include "form/texts.h"
 #include "game/gioco.h"
-#include "help/texts.h"
 #include "settings/settings_location.h"
 
 namespace tressette {
@@ -16,10 +16,7 @@ constexpr double kSchermoMinimoAltezza = 624;
 void Gioco::Form_Load() {
     const Dimensioni schermo = p.schermo();
     if (schermo.larghezza < kSchermoMinimoLarghezza || schermo.altezza < kSchermoMinimoAltezza) {
-        eventi.MsgBox(
-            "La risoluzione di schermo è troppo bassa per questo programma. Elevare la risoluzione "
-            "di schermo",
-            kTitoloMessaggi);
+        eventi.MsgBox(tr(Testo::SchermoTroppoPiccolo), tr(Testo::TitoloMessaggi));
         throw FineProgramma{1};
     }
     s.Mete = {21, 31};
@@ -34,25 +31,26 @@ void Gioco::Form_Load() {
     riempiTabelleFisse(s);
     f.muovi({Ctl::Text2}, 0, 0);
     f.visibile({Ctl::Text2}, false);
-    f.testo({Ctl::Text2}, testoRegole());
+
     f.muovi({Ctl::Text4}, 20, 0);
     f.visibile({Ctl::Text4}, false);
-    f.testo({Ctl::Text4}, testoInformazioni());
 
     configurazione.fileConfigurazione =
         trovoFileConfigurazione(p.archivio(), p.cartellaProgramma(), p.cartellaConfigurazione());
     configurazione.Set_Read();
+    configurazione.applicoLingua();
     s.Ritardo_Base = static_cast<float>(s.Velocita * tempi::kRitardoPerVelocita);
     f.menu().checked(Voce::velocita_gioco, s.Velocita, true);
     f.menu().checked(Voce::menu_call_yes, s.Chiamate_Tutti, true);
     f.menu().checked(Voce::menu_punti, s.Punteggio_Scelto, true);
     f.menu().checked(Voce::livello, s.Livello, true);
+    f.menu().checked(Voce::lingua, s.Lingua, true);
     suoni.costruiscoMenuMusica();
     f.menu().checked(Voce::menu_card_rustle, s.Fruscio, true);
     suoni.Apri_suono("complessivo");
 
     tavola.Timer3_Timer();
-    p.timer(IdTimer::Timer3, tempi::kOrologioMs, true);
+    p.timer(IdTimer::Timer3, tempi::kOrologioMs, true, /*diSfondo=*/true);
 }
 
 void Gioco::Form_Activate() {

@@ -3,8 +3,8 @@
 // table hides the panels; the game goes on while they show.
 #include "events/pump.h"
 #include "events/timer_ids.h"
+#include "form/texts.h"
 #include "help/informazioni.h"
-#include "help/texts.h"
 #include "platform/platform.h"
 
 namespace tressette {
@@ -25,7 +25,7 @@ void Informazioni::menu_about_Click() {
 }
 
 void Informazioni::help_Click() {
-    eventi.MsgBox(testoAiuto(), kTitoloAiuto);
+    eventi.MsgBox(tr(Testo::TestoAiuto), tr(Testo::TitoloAiuto));
 }
 
 void Informazioni::text2_Click() {

@@ -58,8 +58,8 @@ void Persona::carta_MouseDown(int Index, int Button) {
         servizi.suona(0);
         f.tag(carta(Index), "");
     } else {
-        s.Ripeti_Scelta = static_cast<int16_t>(
-            eventi.MsgBox("You have " + s.Nomi_Semi[semeGiocato], kTitoloMessaggi));
+        s.Ripeti_Scelta = static_cast<int16_t>(eventi.MsgBox(
+            tr(Testo::RispondiAlSeme) + s.Nomi_Semi[semeGiocato], tr(Testo::TitoloMessaggi)));
     }
 }
 

@@ -43,25 +43,4 @@ void esamino_accuso(Stato& s) {
     }
 }
 
-std::vector<std::string> righeAccuso(const Stato& s, int posto) {
-    const Dichiarazione& d = s.Accuso_Dichiarato[posto];
-    std::vector<std::string> righe;
-    auto aggiungi = [&](std::string riga) {
-        riga.resize(kLarghezzaRigaAccuso, ' ');
-        righe.push_back(std::move(riga));
-    };
-    for (int c = 1; c <= 4; ++c) {
-        if (c <= 3) {
-            if (d.valore[c] == kAccusoQuattro) {
-                aggiungi("Quattro " + s.Nomi_Accuso[c]);
-            } else if (d.valore[c] >= 1 && d.valore[c] <= 4) {
-                aggiungi("Buongioco di " + s.Nomi_Accuso[c] + " (-" + s.Nomi_Semi[d.valore[c]] +
-                         ")");
-            }
-        }
-        if (d.seme[c] == kAccusoNapoletana) aggiungi("Napoletana a " + s.Nomi_Semi[c]);
-    }
-    return righe;
-}
-
 }  // namespace tressette

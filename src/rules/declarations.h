@@ -14,7 +14,6 @@ namespace tressette {
 constexpr int kPuntiQuattro = 4;
 constexpr int kPuntiTre = 3;
 constexpr int kPuntiNapoletana = 3;
-constexpr size_t kLarghezzaRigaAccuso = 34;
 
 // Declarations are announced during the second trick: each seat announces its own before it
 // plays its card, cards 5..8 of the deal.
@@ -27,9 +26,5 @@ constexpr bool annunciaAccusi(int carteGiocate) {
 // Fills Accusi from the dealt hands, Accuso_Dichiarato with what each seat will announce, and
 // adds each seat's declaration points to Punti_Accuso.
 void esamino_accuso(Stato& s);
-
-// The lines a seat announces, in order (for each c = 1..4: the entry of value c, then the mark
-// of suit c), each padded with spaces (or cut) to exactly 34 characters.
-std::vector<std::string> righeAccuso(const Stato& s, int posto);
 
 }  // namespace tressette

@@ -60,6 +60,9 @@ inline const std::string kListaInAttesa = "2600";   // the game waits for the pe
 inline const std::string kChiamataScelta = "2500";  // a call was chosen from the list
 inline const std::string kSenzaChiamata = "2800";   // the card goes on without a call
 
+// The language of the texts (the settings file's 52nd line).
+enum : uint8_t { kLinguaItaliana = 0, kLinguaInglese = 1 };
+
 // Computer level (the settings file's 51st line).
 enum : uint8_t { kLivelloNormale = 0, kLivelloEsperto = 1 };
 
@@ -143,6 +146,7 @@ struct Impostazioni {
     // piece is playing when it is written.
     bool Musica_Sequenziale = false;
     uint8_t Livello = kLivelloNormale;
+    uint8_t Lingua = kLinguaItaliana;             // the language of every text
     std::array<std::string, 5> Nomi_Giocatori{};  // 1..4
 };
 

@@ -106,6 +106,7 @@ void impostazioniPredefinite(Stato& s) {
     s.Chiamate_Tutti = kChiamatePredefinite;
     s.Punteggio_Scelto = kPunteggioPredefinito;
     s.Livello = kLivelloNormale;
+    s.Lingua = kLinguaItaliana;
     s.Mazzo = {};
     s.Cartaro = 0;
     s.Ripeti_Attivo = kFalso;
@@ -123,6 +124,7 @@ std::string testoConfigurazione(const Stato& s) {
     for (int i = 1; i <= kCarte; ++i) riga(numero(s.Mazzo[i]));
     riga(numero(s.Cartaro));
     riga(numero(s.Livello));
+    riga(numero(s.Lingua));
     return t;
 }
 
@@ -152,6 +154,8 @@ void leggiTestoConfigurazione(std::string_view testo, Stato& s, const std::strin
     if (auto v = l.facoltativo(kRigaCartaro, 0, 4)) s.Cartaro = static_cast<uint8_t>(*v);
     if (auto v = l.facoltativo(kRigaLivello, kLivelloNormale, kLivelloEsperto))
         s.Livello = static_cast<uint8_t>(*v);
+    if (auto v = l.facoltativo(kRigaLingua, kLinguaItaliana, kLinguaInglese))
+        s.Lingua = static_cast<uint8_t>(*v);
 }
 
 }  // namespace tressette

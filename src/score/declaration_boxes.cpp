@@ -7,6 +7,7 @@
 #include "form/seat_geometry.h"
 #include "platform/platform.h"
 #include "rules/declarations.h"
+#include "score/declaration_lines.h"
 #include "score/punteggi.h"
 
 namespace tressette {

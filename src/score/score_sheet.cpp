@@ -48,7 +48,7 @@ void Punteggi::risultato() {
     sup.coloreTesto(kRossoScuro);
     sup.dimensioneFont(kPuntiTitolo);
     sup.posizione(a + kColonnaTitolo, b + 5);
-    sup.scrivi("SCORES", true);
+    sup.scrivi(tr(Testo::Punteggi), true);
     sup.linea(a + 1, b + 28, a + kLarghezza - 1, b + 28, kNero);
     // The rows start below the header's line, however tall the title's font is.
     sup.posizione(0, std::max(sup.y(), b + 28 + kSpazioSottoLinea));
@@ -60,30 +60,30 @@ void Punteggi::risultato() {
     for (int k = std::max(1, s.Smazzata - kSmazzatePrecedentiInVista); k < s.Smazzata; ++k) {
         sup.coloreTesto(kRossoScuro);
         sup.posizioneX(a + kColonnaTitolo);
-        sup.scrivi(numero(k) + "^ Game", true);
+        sup.scrivi(numero(k) + tr(Testo::SmazzataNumero), true);
         sup.coloreTesto(kRosso);
         sup.posizioneX(a + kColonnaA);
-        sup.scrivi("Points = " + numero(puntiInteri(s.puntiCoppiaA(k))), false);
+        sup.scrivi(tr(Testo::Punti) + numero(puntiInteri(s.puntiCoppiaA(k))), false);
         sup.posizioneX(a + kColonnaB);
-        sup.scrivi("Points = " + numero(puntiInteri(s.puntiCoppiaB(k))), true);
+        sup.scrivi(tr(Testo::Punti) + numero(puntiInteri(s.puntiCoppiaB(k))), true);
     }
     const bool ultimaA = coppia(s.Turno) == 1;
     sup.posizioneX(a + kColonnaA);
-    sup.scrivi("Points = " + numero(puntiInteri(s.Punti_Carte[1])), false);
-    if (ultimaA) sup.scrivi("+1 ult.mano", false);
-    sup.scrivi("+" + numero(s.Punti_Accuso[1] + s.Punti_Accuso[3]) + " di accuso", false);
+    sup.scrivi(tr(Testo::Punti) + numero(puntiInteri(s.Punti_Carte[1])), false);
+    if (ultimaA) sup.scrivi(tr(Testo::UltimaMano), false);
+    sup.scrivi("+" + numero(s.Punti_Accuso[1] + s.Punti_Accuso[3]) + tr(Testo::DiAccuso), false);
     sup.posizioneX(a + kColonnaB);
-    sup.scrivi("Points = " + numero(puntiInteri(s.Punti_Carte[2])), false);
-    if (!ultimaA) sup.scrivi("+1 ult.mano", false);
-    sup.scrivi("+" + numero(s.Punti_Accuso[2] + s.Punti_Accuso[4]) + " di accuso", true);
+    sup.scrivi(tr(Testo::Punti) + numero(puntiInteri(s.Punti_Carte[2])), false);
+    if (!ultimaA) sup.scrivi(tr(Testo::UltimaMano), false);
+    sup.scrivi("+" + numero(s.Punti_Accuso[2] + s.Punti_Accuso[4]) + tr(Testo::DiAccuso), true);
 
     const double y = sup.y();
     sup.linea(a + 1, y, a + kLarghezza - 1, y, kRosso);
     sup.coloreTesto(kNero);
     sup.posizione(a + kColonnaA, y + 2);
-    sup.scrivi("Total   = " + numero(s.Totali[1]), false);
+    sup.scrivi(tr(Testo::Totale) + numero(s.Totali[1]), false);
     sup.posizioneX(a + kColonnaB);
-    sup.scrivi("Total   = " + numero(s.Totali[2]), true);
+    sup.scrivi(tr(Testo::Totale) + numero(s.Totali[2]), true);
 
     s.Stato_Click = kClickAccettati;
     s.Continua_Richiesto = kFalso;
@@ -101,7 +101,7 @@ void Punteggi::risultato() {
     sup.coloreTesto(kRossoScuro);
     sup.dimensioneFont(kPuntiFine);
     sup.posizione(kFineX, kFineY);
-    sup.scrivi("GAME OVER", true);
+    sup.scrivi(tr(Testo::FinePartita), true);
     m.enabled(Voce::menu_NewGame, 0, true);
     m.enabled(Voce::menu_call, 0, true);
     m.enabled(Voce::menu_score, 0, true);

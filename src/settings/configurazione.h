@@ -7,6 +7,7 @@
 #include <string>
 
 #include "form/context.h"
+#include "rules/settings_format.h"
 
 namespace tressette {
 
@@ -21,6 +22,9 @@ class Configurazione : public ParteDelGioco {
     void menu_punti_Click(int Index);
     void menu_card_rustle_Click(int Index);
     void livello_Click(int Index);
+    void lingua_Click(int Index);
+    // Gives every text of the window, the panels and the fixed tables in the language chosen.
+    void applicoLingua();
     void personalize_players_Click();
     void TxtPlayer_Change(int Index, const std::string& testo);
     void CMDNames_Click();
@@ -29,6 +33,9 @@ class Configurazione : public ParteDelGioco {
     std::filesystem::path fileConfigurazione;
 
   private:
+    // The person's report of a settings file that cannot be read.
+    std::string erroreDiLettura(const ErroreConfigurazione& e) const;
+
     bool scritturaFallita_ = false;  // the last save failed and was reported
 };
 

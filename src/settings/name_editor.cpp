@@ -19,12 +19,12 @@ constexpr double kColonnaBox = 74;
 void Configurazione::personalize_players_Click() {
     Superficie& sup = f.superficie();
     sup.cancella();
-    s.Messaggio = "Personalize Players";
+    s.Messaggio = kMessaggioNomi;
     sup.rettangoloPieno(0, 0, 158, 30, kGialloPallido);
     sup.dimensioneFont(kPuntiEditor);
     sup.coloreTesto(kNero);
     sup.posizione(0, 5);
-    sup.scrivi("  Nomi dei giocatori", true);
+    sup.scrivi(tr(Testo::NomiDeiGiocatori), true);
     sup.rettangolo(0, 30, 158, 170, kGiallo);
     sup.dimensioneFont(kPuntiEditor);
     sup.coloreTesto(kBianco);
@@ -35,7 +35,8 @@ void Configurazione::personalize_players_Click() {
         f.visibile(box, true);
         sup.posizione(5, f.c(box).top + 1);
         f.testo(box, s.Nomi_Giocatori[i]);
-        sup.scrivi(i == 1 ? "Player1 (you)" : "Player" + std::to_string(i), true);
+        sup.scrivi(i == 1 ? tr(Testo::GiocatoreUno) : tr(Testo::Giocatore) + std::to_string(i),
+                   true);
     }
     const Controllo& ultimo = f.c(Ctl::TxtPlayer, 4);
     f.muovi({Ctl::CMDNames}, kColonnaBox, ultimo.top + ultimo.height + 5);
@@ -56,7 +57,7 @@ void Configurazione::CMDNames_Click() {
     for (int i = 1; i <= 4; ++i) f.visibile({Ctl::TxtPlayer, i}, false);
     f.visibile({Ctl::CMDNames}, false);
     f.superficie().cancella();
-    s.Messaggio = "Scelta Cartaro_";
+    s.Messaggio = kMessaggioSorteggioDaCapo;
 }
 
 }  // namespace tressette

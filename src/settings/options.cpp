@@ -4,6 +4,7 @@
 #include "events/pump.h"
 #include "events/timer_ids.h"
 #include "events/timings.h"
+#include "form/texts.h"
 #include "platform/platform.h"
 #include "settings/configurazione.h"
 #include "settings/settings_file.h"
@@ -25,11 +26,11 @@ void Configurazione::Set_Read() {
     } catch (const ErroreConfigurazione& e) {
         impostazioniPredefinite(s);
         const std::filesystem::path aParte = mettoDaParte(archivio, fileConfigurazione);
-        std::string testo = std::string(e.what()) + "\r";
+        std::string testo = erroreDiLettura(e) + "\r";
         if (!aParte.empty())
-            testo += "Il file è stato messo da parte come " + aParte.string() + ".\r";
-        testo += "Il gioco riparte con le impostazioni predefinite.";
-        eventi.MsgBox(testo, kTitoloMessaggi);
+            testo += componi(tr(Testo::FileMessoDaParte), {aParte.string()}) + "\r";
+        testo += tr(Testo::RipartenzaPredefinite);
+        eventi.MsgBox(testo, tr(Testo::TitoloMessaggi));
         Set_Write();
     }
 }
@@ -38,14 +39,17 @@ void Configurazione::Set_Write() {
     // A file that cannot be written (a full disk, a folder made read-only) is reported once, and
     // the game goes on: ending the program would lose the match, and the file on disk is still
     // the last complete one.
-    const std::string errore = scrivoImpostazioni(s, p.archivio(), fileConfigurazione);
+    const std::string errore = p.archivio().scrivi(fileConfigurazione, testoConfigurazione(s));
     if (errore.empty()) {
         scritturaFallita_ = false;
         return;
     }
     if (scritturaFallita_) return;
     scritturaFallita_ = true;
-    eventi.MsgBox(errore + "\rLe impostazioni non sono state salvate.", kTitoloMessaggi);
+    eventi.MsgBox(
+        componi(tr(Testo::ConfigurazioneNonScrivibile), {fileConfigurazione.string(), errore}) +
+            "\r" + tr(Testo::ImpostazioniNonSalvate),
+        tr(Testo::TitoloMessaggi));
 }
 
 namespace {
@@ -83,6 +87,36 @@ void Configurazione::menu_card_rustle_Click(int Index) {
     spostoSpunta(f.menu(), Voce::menu_card_rustle, 0, 1, Index);
     s.Fruscio = static_cast<uint8_t>(Index);
     Set_Write();
+}
+
+std::string Configurazione::erroreDiLettura(const ErroreConfigurazione& e) const {
+    const std::string file = fileConfigurazione.string();
+    const int riga = e.riga();
+    if (riga == 0) return componi(tr(Testo::ConfigurazioneNonApribile), {file});
+    if (riga >= kPrimaRigaNomi && riga <= kUltimaRigaNomi)
+        return componi(tr(Testo::ConfigurazioneRigaMancante), {file, std::to_string(riga)});
+    const Testo campo = riga == kRigaVelocita   ? Testo::CampoVelocita
+                        : riga == kRigaFruscio  ? Testo::CampoFruscio
+                        : riga == kRigaMusica   ? Testo::CampoMusica
+                        : riga == kRigaChiamate ? Testo::CampoChiamate
+                                                : Testo::CampoPunteggio;
+    return componi(tr(Testo::ConfigurazioneIllegibile), {file, std::to_string(riga), tr(campo)});
+}
+
+void Configurazione::lingua_Click(int Index) {
+    if (Index < kLinguaItaliana || Index > kLinguaInglese) return;
+    spostoSpunta(f.menu(), Voce::lingua, kLinguaItaliana, kLinguaInglese, Index);
+    s.Lingua = static_cast<uint8_t>(Index);
+    applicoLingua();
+    Set_Write();
+}
+
+void Configurazione::applicoLingua() {
+    const Lingua lingua = static_cast<Lingua>(s.Lingua);
+    f.lingua(lingua);
+    f.testo({Ctl::Text2}, tr(Testo::TestoRegole));
+    f.testo({Ctl::Text4}, testoInformazioni(lingua));
+    s.Nomi_Accuso = {"", tr(Testo::NomeAssi), tr(Testo::NomeDue), tr(Testo::NomeTre)};
 }
 
 void Configurazione::livello_Click(int Index) {

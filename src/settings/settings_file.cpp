@@ -23,11 +23,4 @@ void leggoImpostazioni(Stato& s, const Archivio& archivio, const std::filesystem
     leggiTestoConfigurazione(*testo, s, file.string());
 }
 
-std::string scrivoImpostazioni(const Stato& s, Archivio& archivio,
-                               const std::filesystem::path& file) {
-    const std::string errore = archivio.scrivi(file, testoConfigurazione(s));
-    if (errore.empty()) return {};
-    return "Impossibile scrivere il file di configurazione " + file.string() + ": " + errore;
-}
-
 }  // namespace tressette

@@ -19,9 +19,4 @@ std::filesystem::path mettoDaParte(Archivio& archivio, const std::filesystem::pa
 // Reads the settings file into the state; ErroreConfigurazione when it cannot be read.
 void leggoImpostazioni(Stato& s, const Archivio& archivio, const std::filesystem::path& file);
 
-// Writes the settings file atomically. Returns the person's report of a failure (naming the
-// file), empty on success.
-std::string scrivoImpostazioni(const Stato& s, Archivio& archivio,
-                               const std::filesystem::path& file);
-
 }  // namespace tressette

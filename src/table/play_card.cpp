@@ -14,9 +14,6 @@ namespace tressette {
 namespace {
 // Where the call list stands while it is closed: off the table.
 constexpr double kListaChiusa = 2500;
-const char* const kSuggerimentoChiamata =
-    "Clicca la carta per giocarla, o clic destro per accompagnarla con una chiamata (Volo, Busso, "
-    "Striscio)";
 }  // namespace
 
 void Tavola::muovo_carta_da_giocare() {
@@ -34,7 +31,7 @@ void Tavola::muovo_carta_da_giocare() {
     if (s.Turno == 1 && s.Mano_Num < 10 && s.Primo_Di_Mano == 1) {
         f.muovi({Ctl::List1}, 2600, f.c(Ctl::List1).top);
         s.Pos_Lista = kListaInAttesa;
-        f.suggerimento(c, kSuggerimentoChiamata);
+        f.suggerimento(c, tr(Testo::SuggerimentoChiamata));
         eventi.waitUntil(
             [&] { return s.Pos_Lista == kSenzaChiamata || s.Pos_Lista == kChiamataScelta; });
         f.suggerimento(c, "");

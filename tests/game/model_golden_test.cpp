@@ -10,7 +10,7 @@
 #include <iterator>
 #include <map>
 
-#include "help/texts.h"
+#include "form/texts.h"
 #include "support/scenario.h"
 #include "view/model_text.h"
 

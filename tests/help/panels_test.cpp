@@ -3,7 +3,7 @@
 
 #include <sstream>
 
-#include "help/texts.h"
+#include "form/texts.h"
 #include "support/scenario.h"
 
 namespace tressette::prova {
@@ -99,7 +99,7 @@ TEST_F(Pannelli, OgniMessaggioHaLaSuaRisposta) {
                 return false;
         }
     });
-    EXPECT_EQ(partita.g.eventi.MsgBox("primo", kTitoloMessaggi), 1);
+    EXPECT_EQ(partita.g.eventi.MsgBox("primo", testo(Lingua::Italiano, Testo::TitoloMessaggi)), 1);
     EXPECT_EQ(passo, 3);
     EXPECT_FALSE(partita.p.messaggioAperto());
     ASSERT_EQ(partita.p.messaggi.size(), 2u);
@@ -107,7 +107,7 @@ TEST_F(Pannelli, OgniMessaggioHaLaSuaRisposta) {
 }
 
 TEST(Testi, RegoleEInformazioni) {
-    const std::string regole = testoRegole();
+    const std::string regole = testo(Lingua::Italiano, Testo::TestoRegole);
     // Seven paragraphs separated by empty lines.
     size_t paragrafi = 1;
     for (size_t i = regole.find("\n\n"); i != std::string::npos; i = regole.find("\n\n", i + 2))
@@ -118,7 +118,7 @@ TEST(Testi, RegoleEInformazioni) {
                                "Busso", "Striscio", "accusare", "21", "31", "Mazziere"})
         EXPECT_NE(regole.find(parola), std::string::npos) << parola;
     std::vector<std::string> righe;
-    std::istringstream in(testoInformazioni());
+    std::istringstream in(testoInformazioni(Lingua::Italiano));
     for (std::string r; std::getline(in, r);) righe.push_back(r);
     ASSERT_EQ(righe.size(), 5u);
     EXPECT_NE(righe[0].find(kVersione), std::string::npos);

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "rules/declarations.h"
+#include "score/declaration_lines.h"
 #include "support/case_names.h"
 
 namespace tressette {

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "rules/declarations.h"
+#include "score/declaration_lines.h"
 #include "support/scenario.h"
 
 namespace tressette::prova {

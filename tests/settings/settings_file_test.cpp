@@ -50,7 +50,7 @@ std::string unisci(const std::vector<std::string>& r) {
 TEST(Configurazione, FormatoRigaPerRiga) {
     const std::string testo = testoConfigurazione(esempio());
     const std::vector<std::string> r = righe(testo);
-    ASSERT_EQ(r.size(), 51u);
+    ASSERT_EQ(r.size(), 52u);
     EXPECT_EQ(r[0], " 3 ");
     EXPECT_EQ(r[1], "Tu");
     EXPECT_EQ(r[4], "Dario");
@@ -60,6 +60,7 @@ TEST(Configurazione, FormatoRigaPerRiga) {
     EXPECT_EQ(r[48], " 1 ");  // Mazzo(40)
     EXPECT_EQ(r[49], " 3 ");  // the dealer
     EXPECT_EQ(r[50], " 1 ");  // the level
+    EXPECT_EQ(r[51], " 0 ");  // the language
     EXPECT_EQ(testo.substr(testo.size() - 2), "\r\n");
 }
 

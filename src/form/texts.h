@@ -1,0 +1,125 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// Every text the person sees, looked up by name in the catalogue of the language in use: one
+// catalogue for Italian (the game's own texts, word for word) and one for English. A text with
+// %1, %2, %3 takes the parts componi() puts in their places.
+
+#include <cstdint>
+#include <initializer_list>
+#include <string>
+#include <string_view>
+
+namespace tressette {
+
+enum class Lingua : uint8_t { Italiano = 0, English = 1 };
+constexpr int kLingue = 2;
+
+enum class Testo : uint16_t {
+    // The window and the menus.
+    TitoloFinestra,
+    TitoloMessaggi,
+    MenuPartita,
+    RipetiUltimaMano,
+    NuovaPartita,
+    Continua,
+    MenuRegole,
+    MenuOpzioni,
+    MenuVelocita,
+    VelocitaBassa,
+    VelocitaMedia,
+    VelocitaAlta,
+    MenuNomi,
+    MenuChiamate,
+    Si,
+    No,
+    MenuPunteggio,
+    A21,
+    A31,
+    MenuLivello,
+    LivelloNormale,
+    LivelloEsperto,
+    LivelloCampione,
+    MenuLingua,
+    LinguaItaliano,
+    LinguaEnglish,
+    MenuSuoni,
+    FruscioCarte,
+    MenuMusica,
+    NessunaMusica,
+    ModoSequenziale,
+    MenuInfo,
+    MenuHelp,
+    MenuEsci,
+    // The call list and the name editor's button.
+    ChiamataNessuna,
+    ChiamataVolo,
+    ChiamataBusso,
+    ChiamataStriscio,
+    BottoneOK,
+    // Message boxes.
+    SchermoTroppoPiccolo,
+    RipetereSorteggio,
+    NessunaManoGiocata,
+    AvvisoRipetizione,
+    RispondiAlSeme,               // followed by the suit led
+    ConfigurazioneIllegibile,     // %1 file, %2 line, %3 what the line holds
+    ConfigurazioneRigaMancante,   // %1 file, %2 line
+    ConfigurazioneNonApribile,    // %1 file
+    ConfigurazioneNonScrivibile,  // %1 file, %2 the system's reason
+    ImpostazioniNonSalvate,
+    FileMessoDaParte,  // %1 the file kept aside
+    RipartenzaPredefinite,
+    CampoVelocita,
+    CampoFruscio,
+    CampoMusica,
+    CampoChiamate,
+    CampoPunteggio,
+    // Hints on the table.
+    SuggerimentoMazzo,
+    SuggerimentoChiamata,
+    // The score sheet.
+    Punteggi,
+    SmazzataNumero,  // after the deal's number
+    Punti,
+    UltimaMano,
+    DiAccuso,
+    Totale,
+    FinePartita,
+    // The name editor.
+    NomiDeiGiocatori,
+    GiocatoreUno,
+    Giocatore,  // followed by the seat's number
+    // The declarations.
+    AccusoQuattro,     // followed by the value's name
+    AccusoBuongioco,   // %1 the value's name, %2 the suit missing
+    AccusoNapoletana,  // followed by the suit
+    NomeAssi,
+    NomeDue,
+    NomeTre,
+    // The panels.
+    TitoloAiuto,
+    TestoRegole,
+    TestoAiuto,
+    TestoInformazioni,  // %1 the version
+    kNumeroTesti
+};
+
+constexpr int kTesti = static_cast<int>(Testo::kNumeroTesti);
+
+// The text in a language.
+const std::string& testo(Lingua lingua, Testo t);
+inline const std::string& testo(uint8_t lingua, Testo t) {
+    return testo(static_cast<Lingua>(lingua < kLingue ? lingua : 0), t);
+}
+
+// A text with its parts in place of %1, %2, %3.
+std::string componi(std::string_view modello, std::initializer_list<std::string_view> parti);
+
+// A language's catalogue, by text: every entry of both is filled (a test checks it).
+const std::string* catalogo(Lingua lingua);
+
+// The program's version, and the information panel that names it.
+extern const std::string kVersione;
+std::string testoInformazioni(Lingua lingua);
+
+}  // namespace tressette
