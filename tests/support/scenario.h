@@ -35,6 +35,7 @@ struct Opzioni {
     int punteggio = 0;
     std::array<int16_t, 41> mazzo{};
     int cartaro = 0;
+    int lingua = 0;
 };
 
 inline std::string configurazione(const Opzioni& o) {
@@ -47,6 +48,7 @@ inline std::string configurazione(const Opzioni& o) {
     s.Punteggio_Scelto = static_cast<uint8_t>(o.punteggio);
     s.Mazzo = o.mazzo;
     s.Cartaro = static_cast<uint8_t>(o.cartaro);
+    s.Lingua = static_cast<uint8_t>(o.lingua);
     return testoConfigurazione(s);
 }
 

@@ -17,6 +17,7 @@ PiattaformaHeadless::Opzioni opzioni(const std::filesystem::path& cartella,
     // As a program run from its build: the settings beside its files.
     o.cartellaConfigurazione = cartella;
     o.schermo = imp.schermo;
+    o.misure = imp.misure;
     return o;
 }
 }  // namespace

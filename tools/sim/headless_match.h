@@ -22,6 +22,7 @@ struct ImpostazioniPartita {
     bool effetti = true;                  // a sounds/complessivo.wav in the program's folder
     std::vector<std::string> brani = {};  // music/<name>.mid files
     Dimensioni schermo{1280, 1024};
+    const MisureTesto* misure = nullptr;  // a real font's measures; none: fixed-pitch ones
 };
 
 // The standard settings: speed 2, names Tu, Bruno, Carla, Dario, effects on, no music, calls by

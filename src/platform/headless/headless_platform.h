@@ -76,6 +76,8 @@ class PiattaformaHeadless : public Piattaforma {
         std::filesystem::path cartellaConfigurazione;
         Dimensioni schermo{1280, 1024};
         long oraDiInizioMs = 10L * 3600 * 1000;  // the virtual day starts at 10:00:00
+        // Text measures of a real font, for checks of what fits; none: the fixed-pitch ones.
+        const MisureTesto* misure = nullptr;
     };
 
     explicit PiattaformaHeadless(Opzioni opzioni);
@@ -87,7 +89,9 @@ class PiattaformaHeadless : public Piattaforma {
     long msDallaMezzanotte() const override;
     void timer(int id, double intervalloMs, bool attivo, bool diSfondo = false) override;
     void apriMessaggio(const std::string& testo, const std::string& titolo, int id) override;
-    const MisureTesto& misure() const override { return misure_; }
+    const MisureTesto& misure() const override {
+        return opzioni_.misure ? *opzioni_.misure : misure_;
+    }
     Dimensioni schermo() const override { return opzioni_.schermo; }
     void mostraFinestra() override { finestraMostrata = true; }
     Archivio& archivio() override { return archivio_; }
