@@ -39,7 +39,7 @@ const std::array<std::string, kTesti>& catalogoInglese() {
         metti(Testo::FruscioCarte, "Card sounds");
         metti(Testo::MenuMusica, "&Music         ");
         metti(Testo::NessunaMusica, "None");
-        metti(Testo::ModoSequenziale, "ALL IN TURN");
+        metti(Testo::ModoSequenziale, "ALL IN SEQUENCE");
         metti(Testo::MenuInfo, "&About         ");
         metti(Testo::MenuHelp, "&Help            ");
         metti(Testo::MenuEsci, "E&xit           ");
