@@ -25,9 +25,14 @@ void Eventi::waitUntilTime(double ms) {
 void Eventi::ritardo(double tempo) {
     *tempoScaduto_ = 0;
     const double ms = std::floor(tempo * tempi::kMsPerUnita / static_cast<double>(*ritardoBase_));
-    p_.timer(IdTimer::Timer1, ms, true);
-    waitUntil([&] { return *tempoScaduto_ != 0; });
-    p_.timer(IdTimer::Timer1, ms, false);
+    const uint32_t da = inizioAttesa();
+    if (!affrettato(da)) {
+        p_.timer(IdTimer::Timer1, ms, true);
+        waitUntil([&] { return *tempoScaduto_ != 0 || affrettato(da); });
+        p_.timer(IdTimer::Timer1, ms, false);
+    }
+    // A hurried pause ends as an expired one does.
+    *tempoScaduto_ = -1;
 }
 
 void Eventi::Timer1_Timer() {

@@ -53,8 +53,32 @@ class Eventi {
     // Lets events run until the monotonic time reaches ms.
     void waitUntilTime(double ms);
 
-    // A pause of the game: `tempo` units, each lasting 30500 / (speed x 10) milliseconds.
+    // A pause of the game: `tempo` units, each lasting 30500 / (speed x 10) milliseconds. A
+    // hurry ends it at once.
     void ritardo(double tempo);
+
+    // Hurrying: the person may end the pause, slide or call animation in progress at once. The
+    // hurries are counted; a wait that may be hurried remembers the count it started from and
+    // ends as soon as the count moves on. Inside a Sequenza every wait starts from the count the
+    // sequence started from, so one hurry ends the whole run.
+    void affretta() { ++fretta_; }
+    uint32_t inizioAttesa() const { return sequenza_ ? *sequenza_ : fretta_; }
+    bool affrettato(uint32_t da) const { return fretta_ != da; }
+
+    // A run of pauses and movements that one hurry ends whole: a deal, a gathering, a call.
+    class Sequenza {
+      public:
+        explicit Sequenza(Eventi& e) : e_(e), prima_(e.sequenza_) {
+            if (!e.sequenza_) e.sequenza_ = e.fretta_;
+        }
+        ~Sequenza() { e_.sequenza_ = prima_; }
+        Sequenza(const Sequenza&) = delete;
+        Sequenza& operator=(const Sequenza&) = delete;
+
+      private:
+        Eventi& e_;
+        std::optional<uint32_t> prima_;
+    };
     void Timer1_Timer();
 
     // Opens a message box and waits for its own answer.
@@ -88,6 +112,8 @@ class Eventi {
     std::map<int, int> risposteMessaggi_;  // answers of boxes not yet collected, by id
     int ultimoLavoro_ = 0;
     std::set<int> lavoriFiniti_;
+    uint32_t fretta_ = 0;               // hurries so far
+    std::optional<uint32_t> sequenza_;  // the count the sequence in progress started from
 };
 
 }  // namespace tressette

@@ -171,6 +171,27 @@ const std::array<std::string, kTesti>& catalogoInglese() {
               "The partner is told that at least one more card of the same suit "
               "\n"
               "is left in the hand.");
+        metti(Testo::MenuAiuti, "&Aids");
+        metti(Testo::VoceUltimaPresa, "Last trick\tU");
+        metti(Testo::VoceSuggerimento, "Hint\tH");
+        metti(Testo::MenuGuida, "Guide for beginners");
+        metti(Testo::NomiDelleCarte, "Asso|2|3|4|5|6|7|Fante|Cavallo|Re");
+        metti(Testo::AvvisoUltimaPresa, "Last trick: taken by %1. Click to go back to the game.");
+        metti(Testo::AvvisoSuggerimento, "Hint: %1.");
+        metti(Testo::AvvisoSuggerimentoChiamata, "Hint: %1, %2.");
+        metti(Testo::CartaDiSeme, "%1 of %2");
+        metti(Testo::SenzaChiamata, "no call");
+        metti(Testo::ConChiamata, "call %1");
+        metti(Testo::GuidaSorteggio,
+              "Click the deck once for each seat: whoever draws the highest card deals.");
+        metti(Testo::GuidaCartaro,
+              "%1 deals, having drawn the highest card; on a tie the draw is repeated.");
+        metti(Testo::GuidaTuoTurno,
+              "Your turn: click a card. If you hold the suit led, you must follow it.");
+        metti(Testo::GuidaApertura,
+              "You lead: right-click the card to call. Volo: no more of this suit; "
+              "Busso: take it and lead it back; Striscio: I hold more of it.");
+        metti(Testo::GuidaFoglio, "The score sheet: choose \"Continue\" in the \"Game\" menu.");
         metti(Testo::TestoInformazioni,
               "Tressette - version %1"
               "\n"

@@ -178,6 +178,29 @@ const std::array<std::string, kTesti>& catalogoItaliano() {
             "Si avverte il partner di avere in mano almeno un'altra carta dello stesso seme "
             "\n"
             "di quella giocata.");
+        metti(Testo::MenuAiuti, "&Aiuti");
+        metti(Testo::VoceUltimaPresa, "Ultima presa\tU");
+        metti(Testo::VoceSuggerimento, "Suggerimento\tH");
+        metti(Testo::MenuGuida, "Guida per chi inizia");
+        metti(Testo::NomiDelleCarte, "Asso|Due|Tre|Quattro|Cinque|Sei|Sette|Fante|Cavallo|Re");
+        metti(Testo::AvvisoUltimaPresa,
+              "Ultima presa: l'ha presa %1. Un click per tornare al gioco.");
+        metti(Testo::AvvisoSuggerimento, "Suggerimento: %1.");
+        metti(Testo::AvvisoSuggerimentoChiamata, "Suggerimento: %1, %2.");
+        metti(Testo::CartaDiSeme, "%1 di %2");
+        metti(Testo::SenzaChiamata, "senza chiamata");
+        metti(Testo::ConChiamata, "con %1");
+        metti(Testo::GuidaSorteggio,
+              "Clicca il mazzo una volta per posto: chi pesca la carta più alta fa le carte.");
+        metti(Testo::GuidaCartaro,
+              "Fa le carte %1, che ha pescato la carta più alta; a parità si pesca di nuovo.");
+        metti(Testo::GuidaTuoTurno,
+              "Tocca a te: clicca una carta. Se hai il seme giocato per primo, devi rispondere a "
+              "quel seme.");
+        metti(Testo::GuidaApertura,
+              "Apri tu: tasto destro sulla carta per chiamare. Volo: non ho altre carte del seme; "
+              "busso: prendi e ritorna il seme; striscio: ne ho altre.");
+        metti(Testo::GuidaFoglio, "Il foglio dei punti: nel menu \"Partita\" scegli \"Continua\".");
         metti(Testo::TestoInformazioni,
               "Tressette - versione %1"
               ""

@@ -101,6 +101,23 @@ enum class Testo : uint16_t {
     TestoRegole,
     TestoAiuto,
     TestoInformazioni,  // %1 the version
+    // The aids: their menu, the last trick, the hint, the keys and the guide for beginners.
+    MenuAiuti,
+    VoceUltimaPresa,
+    VoceSuggerimento,
+    MenuGuida,
+    NomiDelleCarte,              // the ten values' names, Asso to Re, separated by |
+    AvvisoUltimaPresa,           // %1 the winner
+    AvvisoSuggerimento,          // %1 the card
+    AvvisoSuggerimentoChiamata,  // %1 the card, %2 the call
+    CartaDiSeme,                 // %1 the value, %2 the suit
+    SenzaChiamata,
+    ConChiamata,  // %1 the call
+    GuidaSorteggio,
+    GuidaCartaro,  // %1 the dealer
+    GuidaTuoTurno,
+    GuidaApertura,
+    GuidaFoglio,
     kNumeroTesti
 };
 

@@ -16,6 +16,13 @@ namespace {
 constexpr double kTwipPerUnita = 18;
 // A declaration box shows one declaration a row: its lines are 34 characters.
 constexpr int kColonneAccuso = 34;
+// The bar over a card pointed at, and the line of hints between the table and the hand, in
+// table units.
+constexpr double kSpessoreEvidenza = 4;
+constexpr double kAvvisoLeft = 110;
+constexpr double kAvvisoTop = 428;
+constexpr double kAvvisoWidth = 410;
+constexpr double kAvvisoHeight = 40;
 constexpr double u(double twip) {
     return twip / kTwipPerUnita;
 }
@@ -50,6 +57,10 @@ const char* nomeControllo(Ctl c) {
             return "Line1";
         case Ctl::Line2:
             return "Line2";
+        case Ctl::Evidenza:
+            return "Evidenza";
+        case Ctl::Avviso:
+            return "Avviso";
     }
     return "?";
 }
@@ -119,6 +130,12 @@ constexpr VoceTradotta kVociTradotte[] = {
     {Voce::all, 0, Testo::ModoSequenziale},
     {Voce::menu_about, 0, Testo::MenuInfo},
     {Voce::Help, 0, Testo::MenuHelp},
+    {Voce::menu_aiuti, 0, Testo::MenuAiuti},
+    {Voce::ultima_presa, 0, Testo::VoceUltimaPresa},
+    {Voce::suggerimento, 0, Testo::VoceSuggerimento},
+    {Voce::menu_guida, 0, Testo::MenuGuida},
+    {Voce::guida, 1, Testo::Si},
+    {Voce::guida, 0, Testo::No},
     {Voce::menu_quit, 0, Testo::MenuEsci},
 };
 
@@ -178,6 +195,16 @@ const char* MenuDelGioco::nome(Voce v) {
             return "menu_about";
         case Voce::Help:
             return "Help";
+        case Voce::menu_aiuti:
+            return "menu_aiuti";
+        case Voce::ultima_presa:
+            return "ultima_presa";
+        case Voce::suggerimento:
+            return "suggerimento";
+        case Voce::menu_guida:
+            return "menu_guida";
+        case Voce::guida:
+            return "guida";
         case Voce::menu_quit:
             return "menu_quit";
     }
@@ -216,6 +243,10 @@ Rif FinestraDelGioco::rif(int posizione) {
             return {Ctl::Line1};
         case kLine2:
             return {Ctl::Line2};
+        case kEvidenza:
+            return {Ctl::Evidenza};
+        case kAvviso:
+            return {Ctl::Avviso};
     }
     throw std::out_of_range("posizione di controllo sconosciuta");
 }
@@ -224,7 +255,7 @@ FinestraDelGioco::FinestraDelGioco(const MisureTesto& misure, Lingua lingua)
     : f_(misure), menu_(f_.menu()) {
     f_.caption = tressette::testo(lingua, Testo::TitoloFinestra);
     registroFigure(f_);
-    std::vector<Controllo> controlli(kLine2 + 1);
+    std::vector<Controllo> controlli(kAvviso + 1);
     auto progetto = [&](Rif r, TipoControllo tipo, double l, double t, double w,
                         double h) -> Controllo& {
         Controllo& c = controlli[slot(r)];
@@ -252,6 +283,18 @@ FinestraDelGioco::FinestraDelGioco(const MisureTesto& misure, Lingua lingua)
     line2.sfondo = {128, 64, 0};
     line2.spessore = u(60);
     line2.visibile = true;
+
+    Controllo& evidenza = progetto({Ctl::Evidenza}, T::Linea, 0, 0, 0, 0);
+    evidenza.sfondo = {255, 224, 0};
+    evidenza.spessore = kSpessoreEvidenza;
+
+    Controllo& avviso = progetto({Ctl::Avviso}, T::Testo, 0, 0, 0, 0);
+    avviso.left = kAvvisoLeft, avviso.top = kAvvisoTop;
+    avviso.width = kAvvisoWidth, avviso.height = kAvvisoHeight;
+    avviso.sfondo = {255, 255, 200};
+    avviso.multilinea = true;
+    avviso.solaLettura = true;
+    avviso.centrato = true;
 
     constexpr double kAccusoPos[5][2] = {
         {0, 0}, {1320, 1680}, {840, 1320}, {720, 1080}, {240, 840}};
@@ -318,6 +361,7 @@ FinestraDelGioco::FinestraDelGioco(const MisureTesto& misure, Lingua lingua)
     for (int i : {kLine1, kLine2}) ordine.push_back(i);
     for (int i = kPrimaCarta; i <= kTesto; ++i) ordine.push_back(i);
     for (int i = kList1; i <= kOrologio; ++i) ordine.push_back(i);
+    for (int i : {kEvidenza, kAvviso}) ordine.push_back(i);
     f_.ordineIniziale(std::move(ordine));
 
     // The menu bar. Several captions end in spaces that widen the bar.
@@ -357,6 +401,12 @@ FinestraDelGioco::FinestraDelGioco(const MisureTesto& misure, Lingua lingua)
     m.aggiungi(Voce::canzoni, 1, "", musica);
     m.aggiungi(Voce::menu_about, 0, t(Testo::MenuInfo));
     m.aggiungi(Voce::Help, 0, t(Testo::MenuHelp));
+    int aiuti = m.aggiungi(Voce::menu_aiuti, 0, t(Testo::MenuAiuti));
+    m.aggiungi(Voce::ultima_presa, 0, t(Testo::VoceUltimaPresa), aiuti);
+    m.aggiungi(Voce::suggerimento, 0, t(Testo::VoceSuggerimento), aiuti);
+    int guida = m.aggiungi(Voce::menu_guida, 0, t(Testo::MenuGuida), aiuti);
+    m.aggiungi(Voce::guida, 1, t(Testo::Si), guida);
+    m.aggiungi(Voce::guida, 0, t(Testo::No), guida);
     m.aggiungi(Voce::menu_quit, 0, t(Testo::MenuEsci));
 }
 

@@ -31,6 +31,8 @@ enum class Ctl : uint8_t {
     txtOrologio,
     Line1,
     Line2,
+    Evidenza,  // a bar over the card the keys or a hint point at
+    Avviso,    // one line on the table: a hint, the guide, the last trick
 };
 
 struct Rif {
@@ -70,6 +72,11 @@ enum class Voce : uint8_t {
     canzoni,  // 1..n
     menu_about,
     Help,
+    menu_aiuti,
+    ultima_presa,
+    suggerimento,
+    menu_guida,
+    guida,  // 0 No, 1 Si
     menu_quit,
 };
 
@@ -131,6 +138,8 @@ constexpr int kPrimoTxtAccuso = 51;  // TxtAccuso(1..4) at 52..55
 constexpr int kOrologio = 56;
 constexpr int kLine1 = 57;
 constexpr int kLine2 = 58;
+constexpr int kEvidenza = 59;
+constexpr int kAvviso = 60;
 }  // namespace posizioni
 
 class FinestraDelGioco {
@@ -170,6 +179,10 @@ class FinestraDelGioco {
                 return kLine1;
             case Ctl::Line2:
                 return kLine2;
+            case Ctl::Evidenza:
+                return kEvidenza;
+            case Ctl::Avviso:
+                return kAvviso;
         }
         throw std::out_of_range("controllo sconosciuto");
     }
@@ -179,6 +192,7 @@ class FinestraDelGioco {
     const Controllo& c(Ctl ctl, int indice = 0) const { return c(Rif{ctl, indice}); }
     const std::vector<Controllo>& controlli() const { return f_.controlli(); }
     const std::vector<int>& ordine() const { return f_.ordine(); }
+    void ordine(std::vector<int> ordine) { f_.ordineIniziale(std::move(ordine)); }
     bool esiste(Rif r) const { return f_.esiste(slot(r)); }
 
     void muovi(Rif r, double left, double top) { f_.muovi(slot(r), left, top); }
@@ -192,6 +206,7 @@ class FinestraDelGioco {
     void immagine(Rif r, Immagine valore) { f_.immagine(slot(r), valore); }
     void testo(Rif r, std::string valore) { f_.testo(slot(r), std::move(valore)); }
     void voci(Rif r, std::vector<std::string> valore) { f_.voci(slot(r), std::move(valore)); }
+    void selezione(Rif r, int voce) { f_.selezione(slot(r), voce); }
     void inPrimoPiano(Rif r) { f_.inPrimoPiano(slot(r)); }
     void inFondo(Rif r) { f_.inFondo(slot(r)); }
 

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The deal: ten cards to each seat in four batches, starting with the seat after the dealer.
 // The person's cards arrive face up along the bottom; the computer hands are painted as backs.
+#include "events/pump.h"
 #include "events/timings.h"
 #include "form/seat_geometry.h"
 #include "game/gioco.h"
@@ -14,6 +15,7 @@ void Gioco::daicarte() {
     f.menu().enabled(Voce::menu_livello, 0, false);
     s.Stato_Click = kClickBloccati;
 
+    const Eventi::Sequenza insieme(eventi);  // one hurry deals every card at once
     for (int mazzetto = 0; mazzetto < kPosti; ++mazzetto) {
         const int posto = postoDelMazzetto(s.Cartaro, mazzetto);
         if (mazzetto > 0 || posto == 1) eventi.ritardo(tempi::kPrimaDelMazzetto);

@@ -23,7 +23,8 @@ Gioco::Gioco(FinestraDelGioco& finestra, Piattaforma& piattaforma,
       punteggi(contesto()),
       suoni(contesto()),
       configurazione(contesto()),
-      informazioni(contesto()) {
+      informazioni(contesto()),
+      aiuti(contesto()) {
     eventi.passo(s.Ritardo_Base, s.Tempo_Scaduto);
 }
 
@@ -43,7 +44,23 @@ void Gioco::gestisci(const Evento& e) {
         if (e.controllo < 0) return std::nullopt;
         return FinestraDelGioco::rif(e.controllo);
     };
+    const bool inputDellaPersona = e.tipo == T::MouseGiu || e.tipo == T::Click ||
+                                   e.tipo == T::Tasto || e.tipo == T::Menu ||
+                                   e.tipo == T::SceltaLista;
+    // The last trick's view closes at the next click or key, which does nothing else.
+    if (aiuti.ultimaPresaAperta() && inputDellaPersona) {
+        aiuti.chiudiUltimaPresa();
+        return;
+    }
+    // A hint's or the guide's line goes at the next click or key.
+    if (inputDellaPersona && e.tipo != T::Menu) {
+        aiuti.togliAvviso();
+        aiuti.togliSuggerimento();
+    }
     switch (e.tipo) {
+        case T::Tasto:
+            tasto(e.indice);
+            break;
         case T::Timer:
             switch (e.timer) {
                 case IdTimer::Timer3:
@@ -63,7 +80,9 @@ void Gioco::gestisci(const Evento& e) {
             if (const auto r = controllo()) {
                 if (r->ctl == Ctl::carta) persona.carta_MouseDown(r->indice, e.bottone);
             } else {
-                informazioni.Form_MouseDown();  // a press on the bare table
+                // A left press on the bare table hurries the game, unless it closes a panel.
+                if (e.bottone == 1 && aiuti.puoAffrettare()) eventi.affretta();
+                informazioni.Form_MouseDown();
             }
             break;
         case T::MouseSu:
@@ -148,6 +167,15 @@ void Gioco::gestisci(const Evento& e) {
                     break;
                 case Voce::Help:
                     informazioni.help_Click();
+                    break;
+                case Voce::ultima_presa:
+                    aiuti.ultimaPresa_Click();
+                    break;
+                case Voce::suggerimento:
+                    aiuti.suggerimento_Click();
+                    break;
+                case Voce::guida:
+                    guida_Click(e.indice);
                     break;
                 case Voce::menu_quit:
                     menu_quit_Click();

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "ai/levels.h"
+#include "aids/aiuti.h"
 #include "events/pump.h"
 #include "events/timer_ids.h"
 #include "form/context.h"
@@ -55,6 +56,7 @@ class Gioco : public Dispatcher, public Servizi {
     Suoni suoni;
     Configurazione configurazione;
     Informazioni informazioni;
+    Aiuti aiuti;
 
     // --- Start-up and the match loop ---
     void Form_Load();
@@ -76,6 +78,9 @@ class Gioco : public Dispatcher, public Servizi {
 
     // --- Dispatcher: every event the pump does not keep reaches its part from here ---
     void gestisci(const Evento& e) override;
+    // A key on the table: the keyboard's play, the aids and the hurry.
+    void tasto(int codice);
+    void guida_Click(int indice);
 
     // --- Servizi ---
     void suona(int effetto) override { suoni.suona(effetto); }

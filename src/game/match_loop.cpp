@@ -43,7 +43,15 @@ void Gioco::Main() {
         costruisciMemoria(s);
         oss().smazzataDistribuita(s);
         gioco();
-        punteggi.risultato();
+        const bool finita = punteggi.risultato();
+        aiuti.aggiornaMenu();
+        aiuti.guida(Passo::Foglio);
+        if (finita && s.Guida != 0) {
+            // After a whole match the guide has said everything once: it turns itself off.
+            s.Guida = 0;
+            Set_Write();
+            aiuti.aggiornaMenu();
+        }
         m.enabled(Voce::menu_NewGame, 0, true);
         eventi.waitUntil([&] {
             return m.checked(Voce::menu_replay) || s.Nuova_Richiesta != 0 ||
@@ -61,6 +69,7 @@ void Gioco::Main() {
             nuovaPartita = false;
         } else {
             Azzera(s);
+            s.Guida_Vista = 0;
             nuovaPartita = true;
             oss().partitaIniziata(s);
         }

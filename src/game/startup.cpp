@@ -45,6 +45,7 @@ void Gioco::Form_Load() {
     f.menu().checked(Voce::menu_punti, s.Punteggio_Scelto, true);
     f.menu().checked(Voce::livello, s.Livello, true);
     f.menu().checked(Voce::lingua, s.Lingua, true);
+    aiuti.aggiornaMenu();
     suoni.costruiscoMenuMusica();
     f.menu().checked(Voce::menu_card_rustle, s.Fruscio, true);
     suoni.Apri_suono("complessivo");

@@ -20,6 +20,7 @@ void Gioco::chiudoPresa() {
     oss().presaChiusa(s);
     tavola.muovo_carte_prese();
     s.Segnale = {};
+    aiuti.aggiornaMenu();
     if (s.Carte_Giocate == kCarte) f.superficie().cancella();
 }
 
@@ -62,7 +63,12 @@ void Gioco::gioco() {
                 s.Carta_Scelta = 0;
                 s.Carte_Giocate += 1;
                 if (annunciaAccusi(s.Carte_Giocate)) punteggi.dichiaro_accuso();
+                aiuti.aggiornaMenu();
+                aiuti.guida(s.Primo_Di_Mano == 1 ? Passo::Apertura : Passo::TuoTurno);
                 eventi.waitUntil([&] { return s.Carta_Scelta != 0; });
+                aiuti.togliEvidenza();
+                aiuti.togliSuggerimento();
+                aiuti.aggiornaMenu();
                 if (s.Ripeti_Scelta != 1) break;
                 s.Carte_Giocate -= 1;
             } while (true);

@@ -35,6 +35,7 @@ struct Evento {
         FineMusica,       // indice: notify code, 1 when a piece played to its end
         LavoroFinito,     // id: a piece of work run aside is done
         Chiusura,         // the window is being closed
+        Tasto,            // indice: the key pressed on the table (see tasti below)
     };
     Tipo tipo = Tipo::Timer;
     int controllo = -1;
@@ -45,6 +46,18 @@ struct Evento {
     std::string testo;
     int id = 0;  // MessaggioChiuso: the box that closed, as given to apriMessaggio
 };
+
+// The keys the game answers on the table, as an event's indice: a letter by its upper-case
+// character, the others by these codes. Keys held with Ctrl, Alt or Meta stay the menus'.
+namespace tasti {
+constexpr int kSpazio = ' ';
+constexpr int kSinistra = 0x101;
+constexpr int kDestra = 0x102;
+constexpr int kSu = 0x103;
+constexpr int kGiu = 0x104;
+constexpr int kInvio = 0x105;
+constexpr int kEsc = 0x106;
+}  // namespace tasti
 
 // Plays stretches of one wave file; each request returns at once.
 class LettoreEffetti {

@@ -147,6 +147,7 @@ struct Impostazioni {
     bool Musica_Sequenziale = false;
     uint8_t Livello = kLivelloNormale;
     uint8_t Lingua = kLinguaItaliana;             // the language of every text
+    uint8_t Guida = 0;                            // the guide's lines for a first match, 0 or 1
     std::array<std::string, 5> Nomi_Giocatori{};  // 1..4
 };
 
@@ -170,6 +171,7 @@ struct Interazione {
     int16_t Nuova_Richiesta = 0;
     int16_t Ripeti_Attivo = 0;
     int16_t Tempo_Scaduto = 0;
+    uint8_t Guida_Vista = 0;  // the guide's lines already shown in this match, a bit each
 };
 
 struct Stato : Carte,

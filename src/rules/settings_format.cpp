@@ -107,6 +107,7 @@ void impostazioniPredefinite(Stato& s) {
     s.Punteggio_Scelto = kPunteggioPredefinito;
     s.Livello = kLivelloNormale;
     s.Lingua = kLinguaItaliana;
+    s.Guida = 1;
     s.Mazzo = {};
     s.Cartaro = 0;
     s.Ripeti_Attivo = kFalso;
@@ -125,6 +126,7 @@ std::string testoConfigurazione(const Stato& s) {
     riga(numero(s.Cartaro));
     riga(numero(s.Livello));
     riga(numero(s.Lingua));
+    riga(numero(s.Guida));
     return t;
 }
 
@@ -156,6 +158,8 @@ void leggiTestoConfigurazione(std::string_view testo, Stato& s, const std::strin
         s.Livello = static_cast<uint8_t>(*v);
     if (auto v = l.facoltativo(kRigaLingua, kLinguaItaliana, kLinguaInglese))
         s.Lingua = static_cast<uint8_t>(*v);
+    // A file written before the guide existed belongs to someone who has played already.
+    s.Guida = static_cast<uint8_t>(l.facoltativo(kRigaGuida, 0, 1).value_or(0));
 }
 
 }  // namespace tressette

@@ -2,8 +2,8 @@
 #pragma once
 // The format of the settings file config.qdt: one value per line, each ended by CR LF. Lines 1..9
 // hold the options and the four player names, lines 10..49 the deck of the last newly shuffled
-// deal, line 50 its dealer, line 51 the computer's level, line 52 the language. A number is written
-// with one space before it and one after (" 2 "); a name is written unchanged.
+// deal, line 50 its dealer, line 51 the computer's level, line 52 the language, line 53 the guide.
+// A number is written with one space before it and one after (" 2 "); a name is written unchanged.
 
 #include <stdexcept>
 #include <string>
@@ -13,7 +13,7 @@
 
 namespace tressette {
 
-constexpr int kRigheConfigurazione = 52;
+constexpr int kRigheConfigurazione = 53;
 constexpr int kRigaVelocita = 1;
 constexpr int kPrimaRigaNomi = 2, kUltimaRigaNomi = 5;  // the four names
 constexpr int kRigaFruscio = 6;
@@ -24,6 +24,7 @@ constexpr int kRigaMazzo = 10;  // Mazzo(1) .. Mazzo(40) on lines 10..49
 constexpr int kRigaCartaro = 50;
 constexpr int kRigaLivello = 51;
 constexpr int kRigaLingua = 52;  // 0 Italiano, 1 English
+constexpr int kRigaGuida = 53;   // the guide for a first match: 0 No, 1 Si
 constexpr uint8_t kMusicaSequenziale = 101;
 
 // Defaults taken by an option whose stored value lies outside its choices.
@@ -52,7 +53,8 @@ inline const std::array<std::string, 5> kNomiPredefiniti = {"", "Tu", "Bruno", "
 constexpr const char* kSuffissoGuasto = ".guasto";
 
 // The options and names of a fresh settings file: speed "Media", effects on, no music, calls by
-// every seat, match to 21, level Normale, no stored deck and no dealer.
+// every seat, match to 21, level Normale, no stored deck and no dealer, and the guide for a
+// first match on.
 void impostazioniPredefinite(Stato& s);
 
 // The file's text for the current state.

@@ -12,7 +12,8 @@ class Punteggi : public ParteDelGioco {
     using ParteDelGioco::ParteDelGioco;
 
     void dichiaro_accuso();
-    void risultato();
+    // Draws the score sheet of the deal just played; true when it ends the match.
+    bool risultato();
 };
 
 }  // namespace tressette

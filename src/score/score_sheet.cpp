@@ -30,7 +30,7 @@ std::string numero(int n) {
 }
 }  // namespace
 
-void Punteggi::risultato() {
+bool Punteggi::risultato() {
     Superficie& sup = f.superficie();
     const double a = v.Centro_X - kLarghezza / 2, b = v.Centro_Y - kAltezza / 2;
 
@@ -96,7 +96,7 @@ void Punteggi::risultato() {
         m.enabled(Voce::continue_, 0, true);
         m.enabled(Voce::menu_replay, 0, true);
         m.enabled(Voce::menu_NewGame, 0, false);
-        return;
+        return false;
     }
     sup.coloreTesto(kRossoScuro);
     sup.dimensioneFont(kPuntiFine);
@@ -109,6 +109,7 @@ void Punteggi::risultato() {
     m.enabled(Voce::continue_, 0, false);
     servizi.oss().partitaFinita(s);
     s.Totali[1] = s.Totali[2] = 0;
+    return true;
 }
 
 }  // namespace tressette

@@ -21,6 +21,14 @@ constexpr double kStrisciata = 10;
 constexpr double kBussata = 0.2;
 }  // namespace
 
+template <typename Arrivata, typename Passo>
+void Tavola::muoviFinche(Arrivata arrivata, Passo passo) {
+    // Hurried, the card goes at once where the remaining ticks would have taken it.
+    const uint32_t da = eventi.inizioAttesa();
+    eventi.waitUntil([&] { return arrivata() || eventi.affrettato(da); });
+    while (!arrivata()) passo();
+}
+
 bool Tavola::chiamataVista(uint8_t chiamata) const {
     return chiamataMostrata(chiamata, s.Carta_Scelta, s.Turno == s.Primo_Di_Mano, s.Carte_Giocate,
                             s.Chiamate_Tutti);
@@ -38,12 +46,14 @@ void Tavola::liscio() {
     if (g.voloVerticale != 0) {
         p.timer(IdTimer::NScarta, tempi::kTickMovimentoMs, true);
         v.Passo_Carta = static_cast<float>(g.voloVerticale);
-        eventi.waitUntil([&] { return std::abs(f.c(c).top - y0) >= kVoloVerticale; });
+        muoviFinche([&] { return std::abs(f.c(c).top - y0) >= kVoloVerticale; },
+                    [&] { NScarta_Timer(); });
     } else {
         timer = IdTimer::EOcarta;
         p.timer(IdTimer::EOcarta, tempi::kTickVoloLateraleMs, true);
         v.Passo_Carta = static_cast<float>(g.voloLaterale);
-        eventi.waitUntil([&] { return std::abs(f.c(c).left - x0) >= kVoloLaterale; });
+        muoviFinche([&] { return std::abs(f.c(c).left - x0) >= kVoloLaterale; },
+                    [&] { EOcarta_Timer(); });
     }
     p.timer(timer, tempi::kTickMovimentoMs, false);
     eventi.ritardo(tempi::kFineChiamata);
@@ -56,11 +66,11 @@ void Tavola::busso() {
     servizi.suona(2);
     p.timer(IdTimer::EOcarta, tempi::kTickMovimentoMs, true);
     v.Passo_Carta = 0.1f;
-    eventi.waitUntil([&] { return f.c(c).left - x0 >= kBussata; });
+    muoviFinche([&] { return f.c(c).left - x0 >= kBussata; }, [&] { EOcarta_Timer(); });
     eventi.ritardo(tempi::kBussoPausa);  // the card drifts on while the timer runs
     servizi.suona(2);
     v.Passo_Carta = -0.1f;
-    eventi.waitUntil([&] { return f.c(c).left - x0 <= 0; });
+    muoviFinche([&] { return f.c(c).left - x0 <= 0; }, [&] { EOcarta_Timer(); });
     p.timer(IdTimer::EOcarta, tempi::kTickMovimentoMs, false);
     eventi.ritardo(tempi::kFineChiamata);
 }
@@ -72,7 +82,7 @@ void Tavola::striscio() {
     servizi.suona(3);
     p.timer(IdTimer::EOcarta, tempi::kTickMovimentoMs, true);
     v.Passo_Carta = 0.1f;
-    eventi.waitUntil([&] { return f.c(c).left - x0 >= kStrisciata; });
+    muoviFinche([&] { return f.c(c).left - x0 >= kStrisciata; }, [&] { EOcarta_Timer(); });
     p.timer(IdTimer::EOcarta, tempi::kTickMovimentoMs, false);
     eventi.ritardo(tempi::kFineChiamata);
 }

@@ -49,10 +49,11 @@ void Tavola::scivola(Rif c, double x0, double y0, double x1, double y1, bool res
     const double inizio = p.adessoMs(), fine = inizio + durata;
     const double larghezza = f.c(c).width;
     if (restringi) f.immagine(carta(0), f.c(c).immagine);
-    // Once a display frame the card is put where the time elapsed says.
+    // Once a display frame the card is put where the time elapsed says; hurried, at its end.
+    const uint32_t da = eventi.inizioAttesa();
     for (;;) {
         const double adesso = p.adessoMs();
-        const double t = adesso >= fine ? 1.0 : (adesso - inizio) / durata;
+        const double t = adesso >= fine || eventi.affrettato(da) ? 1.0 : (adesso - inizio) / durata;
         f.muovi(c, x0 + t * (x1 - x0), y0 + t * (y1 - y0));
         if (restringi) f.larghezza(c, larghezza * larghezzaRestante(t));
         if (t >= 1) return;
@@ -61,6 +62,7 @@ void Tavola::scivola(Rif c, double x0, double y0, double x1, double y1, bool res
 }
 
 void Tavola::muovo_carte_prese() {
+    const Eventi::Sequenza insieme(eventi);  // one hurry ends the whole gathering
     f.inPrimoPiano({Ctl::Text2});
     eventi.ritardo(tempi::kPresaSulTavolo);
     eventi.waitUntil([&] { return !f.c(Ctl::Text2).visibile; });

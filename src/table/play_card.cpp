@@ -35,11 +35,13 @@ void Tavola::muovo_carta_da_giocare() {
         eventi.waitUntil(
             [&] { return s.Pos_Lista == kSenzaChiamata || s.Pos_Lista == kChiamataScelta; });
         f.suggerimento(c, "");
+        f.selezione({Ctl::List1}, -1);
         // The list never stays on the table once the call is settled.
         if (f.c(Ctl::List1).left < kLarghezzaTavolo)
             f.muovi({Ctl::List1}, kListaChiusa, f.c(Ctl::List1).top);
     }
     const Posizione posto = postoSulTavolo(v, s.Turno);
+    const Eventi::Sequenza insieme(eventi);  // one hurry ends the whole call
     switch (s.Segnale[s.Turno]) {
         case kVolo:
             liscio();
@@ -58,13 +60,24 @@ void Tavola::muovo_carta_da_giocare() {
     eventi.ritardo(tempi::kDopoChiamata);
 }
 
+void Tavola::apriLista() {
+    if (s.Pos_Lista != kListaInAttesa) return;
+    const Controllo& c = f.c(carta(s.Carta_Scelta));
+    f.muovi({Ctl::List1}, c.left + v.Larg_Carta, c.top);
+}
+
+void Tavola::chiudiLista() {
+    f.muovi({Ctl::List1}, kListaChiusa, f.c(Ctl::List1).top);
+    f.selezione({Ctl::List1}, -1);
+}
+
 void Tavola::List1_Click(int indice) {
     // A choice counts only while the led card waits for its call: once the card has gone on,
     // a call set afterwards would be one that nobody at the table saw.
     if (s.Pos_Lista != kListaInAttesa) return;
     if (indice < 0 || indice > kStriscio) return;
     s.Segnale[1] = static_cast<uint8_t>(indice);
-    f.muovi({Ctl::List1}, kListaChiusa, f.c(Ctl::List1).top);
+    chiudiLista();
     s.Pos_Lista = kChiamataScelta;
 }
 

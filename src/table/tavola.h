@@ -19,6 +19,10 @@ class Tavola : public ParteDelGioco {
     void Timer3_Timer();
     void muovo_carta_da_giocare();
     void List1_Click(int indice);
+    // The call list beside the led card waiting for its call, and closed again (the card still
+    // waits): for the keys.
+    void apriLista();
+    void chiudiLista();
     void liscio();
     void busso();
     void striscio();
@@ -27,6 +31,8 @@ class Tavola : public ParteDelGioco {
     void muovo_carte_prese();
 
   private:
+    template <typename Arrivata, typename Passo>
+    void muoviFinche(Arrivata arrivata, Passo passo);
     void scivola(Rif carta, double x0, double y0, double x1, double y1, bool restringi);
     bool chiamataVista(uint8_t chiamata) const;  // the call of the card in play is shown
 };

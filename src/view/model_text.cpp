@@ -107,6 +107,8 @@ void scriviModello(const Finestra& f, RigheModello& r) {
             r.parola("voci").parola(c.nome).intero(c.indice);
             for (const std::string& v : c.voci) r.stringa(v);
             r.fineRiga();
+            if (c.selezione >= 0)
+                r.parola("selezione").parola(c.nome).intero(c.selezione).fineRiga();
         }
     }
     r.parola("ordine");

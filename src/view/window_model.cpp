@@ -70,6 +70,10 @@ void Finestra::voci(int posizione, std::vector<std::string> valore) {
     modificabile(posizione).voci = std::move(valore);
 }
 
+void Finestra::selezione(int posizione, int voce) {
+    if (c(posizione).selezione != voce) modificabile(posizione).selezione = voce;
+}
+
 void Finestra::inPrimoPiano(int posizione) {
     auto it = std::find(ordine_.begin(), ordine_.end(), posizione);
     if (it == ordine_.end() || it + 1 == ordine_.end()) return;

@@ -68,6 +68,7 @@ struct Controllo {
     // Text boxes, the list and the button.
     std::string testo;              // text of a box, caption of the button
     std::vector<std::string> voci;  // list items
+    int selezione = -1;             // the list item chosen with the keys, -1 none
     Colore sfondo = kBianco;
     Colore coloreTesto = kNero;
     bool bordo = true;
@@ -232,6 +233,7 @@ class Finestra {
     void immagine(int posizione, Immagine valore);
     void testo(int posizione, std::string valore);
     void voci(int posizione, std::vector<std::string> valore);
+    void selezione(int posizione, int voce);
     void inPrimoPiano(int posizione);  // bring to the front
     void inFondo(int posizione);       // send to the back
 

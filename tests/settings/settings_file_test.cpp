@@ -50,7 +50,7 @@ std::string unisci(const std::vector<std::string>& r) {
 TEST(Configurazione, FormatoRigaPerRiga) {
     const std::string testo = testoConfigurazione(esempio());
     const std::vector<std::string> r = righe(testo);
-    ASSERT_EQ(r.size(), 52u);
+    ASSERT_EQ(r.size(), static_cast<size_t>(kRigheConfigurazione));
     EXPECT_EQ(r[0], " 3 ");
     EXPECT_EQ(r[1], "Tu");
     EXPECT_EQ(r[4], "Dario");

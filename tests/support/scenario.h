@@ -36,6 +36,7 @@ struct Opzioni {
     std::array<int16_t, 41> mazzo{};
     int cartaro = 0;
     int lingua = 0;
+    int guida = 0;
 };
 
 inline std::string configurazione(const Opzioni& o) {
@@ -49,6 +50,7 @@ inline std::string configurazione(const Opzioni& o) {
     s.Mazzo = o.mazzo;
     s.Cartaro = static_cast<uint8_t>(o.cartaro);
     s.Lingua = static_cast<uint8_t>(o.lingua);
+    s.Guida = static_cast<uint8_t>(o.guida);
     return testoConfigurazione(s);
 }
 

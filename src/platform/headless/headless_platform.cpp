@@ -221,6 +221,12 @@ void PiattaformaHeadless::premiTavolo() {
     premi(-1, 1);
 }
 
+void PiattaformaHeadless::premiTasto(int codice) {
+    Evento e = evento(Evento::Tipo::Tasto);
+    e.indice = codice;
+    coda_.push_back(e);
+}
+
 void PiattaformaHeadless::inDisparte(int id, std::function<void()> lavoro) {
     // On virtual time the work takes no time: it runs now, and its end is queued like any event.
     lavoro();

@@ -120,6 +120,7 @@ class PiattaformaHeadless : public Piattaforma {
     void sceltaMenu(int voce, int indice);
     void aperturaMenu(int voce);
     void premiTavolo();
+    void premiTasto(int codice);  // a key on the table (platform.h's tasti)
     void chiudiFinestra();
     void rispondi(int risposta = 1);
     // Lets virtual time pass, as if the person just watched.

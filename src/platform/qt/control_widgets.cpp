@@ -107,6 +107,8 @@ void ControlWidgets::crea(Box& b, const Controllo& c, int posizione) {
         case TipoControllo::Lista:
             b.lista = new QListWidget(area_);
             b.lista->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+            // The game moves the list's choice with the keys itself.
+            b.lista->setFocusPolicy(Qt::NoFocus);
             connect(b.lista, &QListWidget::itemClicked, this, [this, &b](QListWidgetItem* item) {
                 Evento e;
                 e.tipo = Evento::Tipo::SceltaLista;
@@ -201,6 +203,8 @@ void ControlWidgets::applica(Box& b, const Controllo& c, const TableGeometry& g,
         b.lista->clear();
         for (const std::string& v : c.voci) b.lista->addItem(QString::fromStdString(v));
     }
+    if (b.lista && (tutto || c.voci != a.voci || c.selezione != a.selezione))
+        b.lista->setCurrentRow(c.selezione);
     if (tutto || c.visibile != a.visibile) w->setVisible(c.visibile);
 
     const std::string testoPrecedente = a.testo;

@@ -78,7 +78,13 @@ PiattaformaQt::PiattaformaQt(Finestra& finestra)
     scadenza_.setSingleShot(true);
     scadenza_.setTimerType(Qt::PreciseTimer);
 
-    window_ = std::make_unique<MainWindow>([this] { chiusuraRichiesta(); });
+    window_ = std::make_unique<MainWindow>([this] { chiusuraRichiesta(); },
+                                           [this](int codice) {
+                                               Evento e;
+                                               e.tipo = Evento::Tipo::Tasto;
+                                               e.indice = codice;
+                                               coda_.push(std::move(e));
+                                           });
     tavolo_ = new TableWidget(finestra_, art_, coda_, window_.get());
     window_->setCentralWidget(tavolo_);
     barra_ = new MenuBarSync(window_->menuBar(), finestra_.menu(), coda_);

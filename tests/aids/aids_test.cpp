@@ -1,0 +1,302 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The aids on the headless platform: hurrying, the last trick, the keys, the hint and the guide.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <set>
+#include <sstream>
+
+#include "aids/aiuti.h"
+#include "support/scenario.h"
+#include "view/model_text.h"
+
+namespace tressette::prova {
+namespace {
+
+// The window model without the clock, whose time differs between two runs of a deal.
+std::string modelloSenzaOrologio(const FinestraDelGioco& f) {
+    std::istringstream in(testoModello(f.finestra()));
+    std::string out;
+    for (std::string riga; std::getline(in, riga);)
+        if (riga.find("txtOrologio") == std::string::npos) out += riga + '\n';
+    return out;
+}
+
+struct Esito {
+    std::vector<Giocata> storia;
+    std::array<Terzi, 3> punti{};
+    std::string foglio;  // the model at the score sheet
+    double ms = 0;       // the deal's virtual time
+};
+
+// One deal, seat 1 played by the computer's choices; with `affretta`, a press on the bare table
+// at every moment the game waits for time to pass.
+Esito unaSmazzata(bool affretta) {
+    Opzioni o;
+    o.mazzo = mazzoCheIniziaCon({4, 5, 10, 6});
+    PartitaHeadless partita(impostazioni(o));
+    PersonaAutomatica persona(partita.g, partita.p);
+    persona.comeIlComputer(true);
+    Esito esito;
+    double ultimaPressione = -1;
+    partita.p.persona([&] {
+        const Stato& s = partita.g.s;
+        if (PersonaAutomatica::fraLeSmazzate(s)) {
+            esito.storia = s.Storia;
+            esito.punti = s.Punti_Carte;
+            esito.foglio = modelloSenzaOrologio(partita.f);
+            esito.ms = partita.p.adessoMs();
+            partita.p.chiudiFinestra();
+            return true;
+        }
+        if (persona()) return true;
+        // Once per instant, so that a wait nobody may hurry still lets the time run.
+        if (affretta && partita.p.adessoMs() != ultimaPressione) {
+            ultimaPressione = partita.p.adessoMs();
+            partita.p.premiTavolo();
+            return true;
+        }
+        return false;
+    });
+    EXPECT_EQ(partita.esegui(), 0);
+    return esito;
+}
+
+TEST(Affrettare, OgniPausaAffrettataFinisceComeSeFossePassata) {
+    const Esito normale = unaSmazzata(false);
+    const Esito affrettata = unaSmazzata(true);
+    ASSERT_EQ(normale.storia.size(), 40u);
+    ASSERT_EQ(affrettata.storia.size(), 40u);
+    for (size_t i = 0; i < 40; ++i) {
+        EXPECT_EQ(affrettata.storia[i].carta, normale.storia[i].carta) << i;
+        EXPECT_EQ(affrettata.storia[i].segnale, normale.storia[i].segnale) << i;
+    }
+    EXPECT_EQ(affrettata.punti, normale.punti);
+    EXPECT_EQ(affrettata.foglio, normale.foglio);
+    EXPECT_LT(affrettata.ms, normale.ms / 2) << "le pause non sono state affrettate";
+}
+
+// A scripted person for the other tests: it plays by the keys when asked, looks at moments
+// given by the test, and otherwise plays as the automatic person does.
+class Aiuti_ : public ::testing::Test {
+  protected:
+    explicit Aiuti_(int guida = 0) {
+        Opzioni o;
+        o.mazzo = mazzoCheIniziaCon({4, 5, 10, 6});  // seat 4 deals: the person leads
+        o.guida = guida;
+        partita = std::make_unique<PartitaHeadless>(impostazioni(o));
+        persona = std::make_unique<PersonaAutomatica>(partita->g, partita->p);
+        persona->comeIlComputer(true);
+    }
+    const Stato& s() const { return partita->g.s; }
+    Aiuti& aiuti() { return partita->g.aiuti; }
+    std::unique_ptr<PartitaHeadless> partita;
+    std::unique_ptr<PersonaAutomatica> persona;
+};
+
+TEST_F(Aiuti_, LUltimaPresaSiVedeESiRichiudeLasciandoIlTavoloComEra) {
+    std::string prima, durante;
+    std::array<uint8_t, 5> presa{};
+    int fase = 0;
+    partita->p.persona([&] {
+        if (fase == 0 && PersonaAutomatica::tocca(s())) {
+            // Before the first trick there is no last trick.
+            EXPECT_FALSE(partita->f.menu().enabled(Voce::ultima_presa));
+            fase = 1;
+        }
+        if (fase == 1 && s().Mano_Num == 3 && PersonaAutomatica::tocca(s())) {
+            EXPECT_TRUE(partita->f.menu().enabled(Voce::ultima_presa));
+            prima = testoModello(partita->f.finestra());
+            presa = s().Ultima_Presa;
+            partita->p.premiTasto('U');
+            fase = 2;
+            return true;
+        }
+        if (fase == 2) {
+            EXPECT_TRUE(aiuti().ultimaPresaAperta());
+            for (int posto = 1; posto <= kPosti; ++posto) {
+                const Controllo& c = partita->f.c(carta(presa[posto]));
+                EXPECT_LT(c.left, kLarghezzaTavolo);
+                EXPECT_LT(c.top, kAltezzaTavolo);
+            }
+            EXPECT_TRUE(partita->f.c(Ctl::Evidenza).visibile);
+            EXPECT_TRUE(partita->f.c(Ctl::Avviso).visibile);
+            partita->p.premiTavolo();  // closes the view, and hurries nothing
+            fase = 3;
+            return true;
+        }
+        if (fase == 3) {
+            EXPECT_FALSE(aiuti().ultimaPresaAperta());
+            EXPECT_EQ(testoModello(partita->f.finestra()), prima);
+            partita->p.chiudiFinestra();
+            fase = 4;
+            return true;
+        }
+        return (*persona)();
+    });
+    EXPECT_EQ(partita->esegui(), 0);
+    EXPECT_EQ(fase, 4);
+}
+
+// The rules' legal cards of seat 1 now.
+std::set<uint8_t> legali(const Stato& s) {
+    std::set<uint8_t> tutte, delSeme;
+    const uint8_t seme = s.Primo_Di_Mano == 1 ? 0 : Seme(s.Tavolo[s.Primo_Di_Mano]);
+    for (int i = 1; i <= kCartePerMano; ++i) {
+        const uint8_t c = s.Mani[1][i];
+        if (c == 0 || giocata(c)) continue;
+        tutte.insert(c);
+        if (Seme(c) == seme) delSeme.insert(c);
+    }
+    return delSeme.empty() ? tutte : delSeme;
+}
+
+TEST_F(Aiuti_, LaTastieraGiocaSoloCarteLegaliEUnaPrimaCartaAspettaLaChiamata) {
+    int giocateConITasti = 0, chiamateConITasti = 0, passi = 0;
+    uint8_t attesa = 0, perInvio = 0;
+    Spia spia;
+    spia.giocata = [&](const Stato& st) {
+        if (st.Turno != 1) return;
+        EXPECT_EQ(st.Carta_Scelta, perInvio);
+        EXPECT_EQ(st.Ripeti_Scelta, 0);
+        ++giocateConITasti;
+    };
+    partita->g.osservatore = &spia;
+    partita->p.persona([&] {
+        const Stato& st = s();
+        if (PersonaAutomatica::fraLeSmazzate(st)) {
+            partita->p.chiudiFinestra();
+            return true;
+        }
+        if (st.Pos_Lista == kListaInAttesa && st.Carta_Scelta != 0 && attesa != 0) {
+            // The led card waits for its call: the keys give it a Busso, then another card the
+            // next time: the list opened with ↓ and its third item chosen with Invio.
+            EXPECT_EQ(st.Carta_Scelta, attesa);
+            attesa = 0;
+            if (chiamateConITasti++ % 2 == 0) {
+                partita->p.premiTasto('B');
+            } else {
+                partita->p.premiTasto(tasti::kGiu);
+                partita->p.premiTasto(tasti::kGiu);
+                partita->p.premiTasto(tasti::kGiu);
+                partita->p.premiTasto(tasti::kInvio);
+            }
+            return true;
+        }
+        if (PersonaAutomatica::tocca(st)) {
+            // Every card the bar visits may be played; a few steps right, then Invio.
+            const std::set<uint8_t> ammesse = legali(st);
+            partita->p.premiTasto(tasti::kDestra);
+            partita->g.eventi.runPendingEvents();
+            for (int k = 0; k < (passi++ % 4); ++k) {
+                partita->p.premiTasto(k % 3 == 2 ? tasti::kSinistra : tasti::kDestra);
+                partita->g.eventi.runPendingEvents();
+                EXPECT_TRUE(ammesse.count(aiuti().evidenziata())) << int(aiuti().evidenziata());
+            }
+            const uint8_t scelta = aiuti().evidenziata();
+            EXPECT_TRUE(ammesse.count(scelta));
+            partita->p.premiTasto(tasti::kInvio);  // the card the bar is on, checked when played
+            perInvio = scelta;
+            if (st.Primo_Di_Mano == 1 && st.Mano_Num < 10) attesa = scelta;
+            return true;
+        }
+        return (*persona)();
+    });
+    EXPECT_EQ(partita->esegui(), 0);
+    EXPECT_EQ(giocateConITasti, 10);
+    EXPECT_GE(chiamateConITasti, 1);
+    for (const Giocata& g : s().Storia)
+        if (g.posto == 1 && g.segnale != 0) {
+            EXPECT_EQ(g.segnale, kBusso);
+        }
+}
+
+TEST_F(Aiuti_, IlSuggerimentoAlzaUnaCartaLegaleSenzaToccareLaPartita) {
+    bool visto = false;
+    partita->p.persona([&] {
+        const Stato& st = s();
+        if (!visto && PersonaAutomatica::tocca(st) && st.Mano_Num == 2) {
+            const Stato prima = st;
+            const std::string modelloPrima = testoModello(partita->f.finestra());
+            partita->p.premiTasto('H');
+            partita->g.eventi.runPendingEvents();
+            const Consiglio c = consiglioPerLaPersona(prima);
+            EXPECT_TRUE(legali(st).count(c.carta));
+            EXPECT_LT(partita->f.c(carta(c.carta)).top, 478);  // lifted from the fan
+            EXPECT_TRUE(partita->f.c(Ctl::Avviso).visibile);
+            EXPECT_EQ(st.Carta_Scelta, 0);
+            EXPECT_EQ(st.Storia.size(), prima.Storia.size());
+            // The next click puts the card back.
+            partita->p.premiTasto(tasti::kSinistra);
+            partita->g.eventi.runPendingEvents();
+            EXPECT_FALSE(partita->f.c(Ctl::Avviso).visibile);
+            EXPECT_EQ(partita->f.c(carta(c.carta)).top, 478);
+            visto = true;
+            partita->p.chiudiFinestra();
+            return true;
+        }
+        return (*persona)();
+    });
+    EXPECT_EQ(partita->esegui(), 0);
+    EXPECT_TRUE(visto);
+}
+
+TEST_F(Aiuti_, IlSuggerimentoNonGuardaLeManiNascoste) {
+    Stato s1;
+    partita->p.persona([&] {
+        if (PersonaAutomatica::tocca(s()) && s().Mano_Num == 3) {
+            s1 = s();
+            partita->p.chiudiFinestra();
+            return true;
+        }
+        return (*persona)();
+    });
+    EXPECT_EQ(partita->esegui(), 0);
+    ASSERT_EQ(s1.Mano_Num, 3);
+    // The same record with two unplayed cards of seats 2 and 3 swapped.
+    Stato s2 = s1;
+    int a = 0, b = 0;
+    for (int i = 1; i <= kCartePerMano; ++i) {
+        if (!a && !giocata(s2.Mani[2][i])) a = i;
+        if (!b && !giocata(s2.Mani[3][i])) b = i;
+    }
+    ASSERT_TRUE(a && b);
+    std::swap(s2.Mani[2][a], s2.Mani[3][b]);
+    const Consiglio c1 = consiglioPerLaPersona(s1), c2 = consiglioPerLaPersona(s2);
+    EXPECT_EQ(c1.carta, c2.carta);
+    EXPECT_EQ(c1.chiamata, c2.chiamata);
+}
+
+class Guida_ : public Aiuti_ {
+  protected:
+    Guida_() : Aiuti_(1) {}
+};
+
+TEST_F(Guida_, OgniRigaUnaVoltaPerPartitaPoiSiSpegne) {
+    std::map<std::string, int> viste;
+    std::string ultima;
+    bool finita = false;
+    Spia spia;
+    spia.finita = [&](const Stato&) { finita = true; };
+    partita->g.osservatore = &spia;
+    partita->p.persona([&] {
+        const Controllo& a = partita->f.c(Ctl::Avviso);
+        const std::string ora = a.visibile ? a.testo : "";
+        if (!ora.empty() && ora != ultima) ++viste[ora];
+        ultima = ora;
+        if (finita && PersonaAutomatica::fraLeSmazzate(s())) {
+            partita->p.chiudiFinestra();
+            return true;
+        }
+        return (*persona)();
+    });
+    EXPECT_EQ(partita->esegui(), 0);
+    ASSERT_TRUE(finita);
+    EXPECT_GE(viste.size(), 4u);  // the draw, the dealer, a turn or a lead, the score sheet
+    for (const auto& [riga, volte] : viste) EXPECT_EQ(volte, 1) << riga;
+    EXPECT_EQ(s().Guida, 0);
+    EXPECT_EQ(partita->impostazioniSalvate().Guida, 0);
+}
+
+}  // namespace
+}  // namespace tressette::prova
