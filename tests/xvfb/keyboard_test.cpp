@@ -1,0 +1,103 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The real program played with the keyboard alone: the dealer draw with Invio, every card with
+// the arrows and Invio, every lead's call with a letter, every pause hurried with the space bar,
+// and the last trick opened with U and closed with Esc.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdio>
+#include <thread>
+
+#include "real_window.h"
+
+namespace tressette::xvfb {
+namespace {
+
+bool turnoDellaPersona(const Modello& m) {
+    for (auto it = m.testi.rbegin(); it != m.testi.rend(); ++it)
+        if (it->testo == "Tu") return it->colore == "#ffffff";
+    return false;
+}
+
+// The person's card waiting at the lift point for a call.
+bool cartaInAttesa(const Modello& m) {
+    for (const auto& [k, c] : m.controlli)
+        if (c.nome == "carta" && c.tag.empty() && std::abs(c.left - 528) < 0.5 &&
+            std::abs(c.top - 373) < 0.5)
+            return true;
+    return false;
+}
+
+int carteSulTavolo(const Modello& m) {
+    int n = 0;
+    for (const auto& [k, c] : m.controlli)
+        if (c.nome == "carta" && c.indice > 0 && c.visibile && c.left < 800 && c.top < 478 &&
+            c.tag.empty())
+            ++n;
+    return n;
+}
+
+TEST(Tastiera, UnaSmazzataInteraConITastiSoli) {
+    Programma p(TRESSETTE_BUILD_DIR, configurazioneDiProva());
+    p.avvia();
+    Modello m =
+        p.aspetta([](const Modello& m) { return m.c("dorsov").visibile && !m.c("testo").visibile; },
+                  30, "il mazzo per il sorteggio");
+    const auto inizio = std::chrono::steady_clock::now();
+    // Invio draws a card for each seat.
+    m = p.aspetta(
+        [&](const Modello& m) {
+            if (m.mano().size() == 10) return true;
+            p.tasto("Return");
+            return false;
+        },
+        60, "la distribuzione");
+
+    bool ultimaPresaVista = false;
+    int giocate = 0;
+    const auto limite = std::chrono::steady_clock::now() + std::chrono::minutes(4);
+    while (true) {
+        ASSERT_LT(std::chrono::steady_clock::now(), limite) << "la smazzata non finisce";
+        m = p.aspetta([](const Modello&) { return true; }, 10, "il modello");
+        if (m.haTesto("SCORES")) break;
+        ASSERT_FALSE(m.messaggio) << *m.messaggio;  // the keys never try a card not allowed
+        if (cartaInAttesa(m)) {
+            p.tasto(giocate % 2 ? "b" : "n");
+            p.aspetta([](const Modello& m) { return !cartaInAttesa(m); }, 10, "la chiamata");
+            continue;
+        }
+        if (turnoDellaPersona(m) && !m.mano().empty()) {
+            const size_t prima = m.mano().size();
+            if (!ultimaPresaVista && prima <= 8) {
+                // The last trick over the table, then Esc: the table as it was.
+                p.tasto("u");
+                const Modello vista = p.aspetta(
+                    [](const Modello& m) { return m.c("Avviso").visibile; }, 10, "l'ultima presa");
+                EXPECT_TRUE(vista.c("Evidenza").visibile);
+                EXPECT_GE(carteSulTavolo(vista), 4);
+                p.tasto("Escape");
+                p.aspetta([](const Modello& m) { return !m.c("Avviso").visibile; }, 10,
+                          "la chiusura dell'ultima presa");
+                ultimaPresaVista = true;
+            }
+            // The label may still be white for a moment after the card has gone.
+            p.tasto("Right");
+            if (!p.forse([](const Modello& m) { return m.c("Evidenza").visibile; }, 3)) continue;
+            p.tasto("Return");
+            if (p.forse([&](const Modello& m) { return m.mano().size() < prima; }, 5)) ++giocate;
+            continue;
+        }
+        p.tasto("space");
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    const double secondi =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - inizio).count();
+    std::printf("una smazzata con i tasti, le pause affrettate: %.1f s\n", secondi);
+    EXPECT_EQ(giocate, 10);
+    EXPECT_TRUE(ultimaPresaVista);
+    EXPECT_TRUE(m.mano().empty());
+    EXPECT_EQ(p.chiudiFinestra(10), 0);
+}
+
+}  // namespace
+}  // namespace tressette::xvfb
