@@ -20,9 +20,9 @@ constexpr int kColonneAccuso = 34;
 // table units.
 constexpr double kSpessoreEvidenza = 4;
 constexpr double kAvvisoLeft = 110;
-constexpr double kAvvisoTop = 428;
+constexpr double kAvvisoTop = 432;
 constexpr double kAvvisoWidth = 410;
-constexpr double kAvvisoHeight = 40;
+constexpr double kAvvisoHeight = 28;
 constexpr double u(double twip) {
     return twip / kTwipPerUnita;
 }

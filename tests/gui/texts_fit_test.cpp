@@ -80,6 +80,7 @@ class TestiAlLoroPosto : public ::testing::TestWithParam<Lingua> {
     ImpostazioniPartita impostazioniIn(Lingua lingua) {
         Opzioni o;
         o.lingua = static_cast<int>(lingua);
+        o.guida = 1;  // the guide's lines too
         ImpostazioniPartita imp = impostazioni(o);
         imp.misure = &misure;
         return imp;
