@@ -1,0 +1,414 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "ai/solver/solver.h"
+
+#include <algorithm>
+
+#include "ai/solver/move_order.h"
+#include "ai/solver/position_key.h"
+#include "ai/solver/quick_bounds.h"
+
+namespace tressette::solver {
+
+namespace {
+
+constexpr int kInfinity = 1 << 14;
+constexpr int kNoMove = 0xFF;
+// Endings this short are played out exactly (twoTricks) rather than looked up in the table:
+// quicker than a memory access.
+constexpr int kUntabledTricks = 2;
+
+// The value of the rest of the deal depends on pair 0's thirds so far only through their
+// remainder modulo 3 (the table's key holds it) and through this offset, which the table leaves
+// out of its bounds: every 3 thirds already taken are a whole point (20) and 3 thirds.
+int valueOffset(int thirdsA) {
+    return (kWholePointWeight + kThirdsPerPoint) * (thirdsA / kThirdsPerPoint);
+}
+
+Cards allCards(const std::array<Cards, kSeats>& h) {
+    return h[0] | h[1] | h[2] | h[3];
+}
+
+}  // namespace
+
+Cards Deal::legal() const {
+    const Cards h = hands[toPlay()];
+    if (inTrick == 0) return h;
+    const Cards same = h & suitCards(suitOf(trick[0]));
+    return same ? same : h;
+}
+
+Solver::Solver(int tableBits) : table_(tableBits) {}
+
+void Solver::setNodeLimit(long nodes) {
+    limit_ = nodes;
+    nodes_ = 0;
+    stopped_ = false;
+}
+
+int Solver::lastTrick() {
+    int cards[kSeats];
+    int thirds = 0;
+    for (int k = 0; k < kSeats; ++k) {
+        cards[k] = lowest(hand_[(leader_ + k) & 3]);
+        thirds += thirdsOf(cards[k]);
+    }
+    tally(1, kSeats);
+    const bool ours = pairOf(trickWinner(leader_, cards)) == 0;
+    return dealValue(thirdsA_ + (ours ? thirds : 0), ours);
+}
+
+// The last two tricks, every card tried with alpha-beta: pair 0 takes the largest result and
+// pair 1 the smallest at each card. Exact within the window, and cheaper than a table look-up.
+int Solver::twoTricks(int alpha, int beta) {
+    const int lower = dealValue(thirdsA_, false), upper = dealValue(thirdsA_ + thirdsLeft_, true);
+    if (lower >= beta) return lower;
+    if (upper <= alpha) return upper;
+    const int l = leader_;
+    const int s1 = (l + 1) & 3, s2 = (l + 2) & 3, s3 = (l + 3) & 3;
+    // The result once the four cards of the first trick are chosen: the last trick is forced.
+    auto leaf = [&](int c0, int c1, int c2, int c3) {
+        tally(2, kSeats);
+        tally(1, kSeats);
+        const int first[kSeats] = {c0, c1, c2, c3};
+        const int w = trickWinner(l, first);
+        const int firstThirds = thirdsOf(c0) + thirdsOf(c1) + thirdsOf(c2) + thirdsOf(c3);
+        int last[kSeats];
+        for (int k = 0; k < kSeats; ++k) {
+            const int seat = (w + k) & 3;
+            last[k] = lowest(hand_[seat] & ~bit(first[(seat - l) & 3]));
+        }
+        const int lastWinner = trickWinner(w, last);
+        int thirds = pairOf(w) == 0 ? firstThirds : 0;
+        if (pairOf(lastWinner) == 0) thirds += thirdsLeft_ - firstThirds;
+        return dealValue(thirdsA_ + thirds, pairOf(lastWinner) == 0);
+    };
+    // One seat's choice among `cards`, given the value of each through `next`.
+    auto choose = [](int seat, Cards cards, int a, int b, auto&& next) {
+        const bool maxing = pairOf(seat) == 0;
+        int best = maxing ? -kInfinity : kInfinity;
+        for (; cards; cards &= cards - 1) {
+            const int v = next(lowest(cards), a, b);
+            if (maxing) {
+                best = std::max(best, v);
+                a = std::max(a, v);
+            } else {
+                best = std::min(best, v);
+                b = std::min(b, v);
+            }
+            if (a >= b) break;
+        }
+        return best;
+    };
+    auto follows = [&](int seat, int c0) {
+        const Cards same = hand_[seat] & suitCards(suitOf(c0));
+        return same ? same : hand_[seat];
+    };
+    return choose(l, hand_[l], alpha, beta, [&](int c0, int a0, int b0) {
+        return choose(s1, follows(s1, c0), a0, b0, [&](int c1, int a1, int b1) {
+            return choose(s2, follows(s2, c0), a1, b1, [&](int c2, int a2, int b2) {
+                return choose(s3, follows(s3, c0), a2, b2,
+                              [&](int c3, int, int) { return leaf(c0, c1, c2, c3); });
+            });
+        });
+    });
+}
+
+int Solver::lead(int alpha, int beta) {
+    if (tricksLeft_ == 1) return lastTrick();
+    if (tricksLeft_ == 2) return twoTricks(alpha, beta);
+    ++stats_.leads[tricksLeft_];
+    if (limit_ && nodes_ > limit_) stopped_ = true;
+    if (stopped_) return alpha;
+
+    // Pair 0 takes nothing more, or everything.
+    if (dealValue(thirdsA_, false) >= beta) return dealValue(thirdsA_, false);
+    if (dealValue(thirdsA_ + thirdsLeft_, true) <= alpha)
+        return dealValue(thirdsA_ + thirdsLeft_, true);
+
+    const bool useTable = tricksLeft_ < kTricks && tricksLeft_ > kUntabledTricks;
+    PositionKey key;
+    if (useTable) {
+        key = keyOf(hand_.data(), leader_, thirdsA_ % kThirdsPerPoint);
+        table_.prefetch(key);
+    }
+    const Bounds quick = quickBounds(hand_.data(), leader_, thirdsA_, thirdsLeft_, tricksLeft_);
+    int lower = quick.lower, upper = quick.upper;
+    if (lower >= beta || lower == upper) return lower;
+    if (upper <= alpha) return upper;
+
+    const int offset = valueOffset(thirdsA_);
+    const Cards all = allCards(hand_);
+    int first = kNoCard;
+    if (useTable) {
+        if (const TableEntry* e = table_.find(key)) {
+            ++stats_.hits[tricksLeft_];
+            lower = std::max(lower, e->lower + offset);
+            upper = std::min(upper, e->upper + offset);
+            if (lower >= beta || lower == upper) return lower;
+            if (upper <= alpha) return upper;
+            if (e->move != kNoMove) first = nthOfSuit(all, e->move >> 4, e->move & 15);
+        }
+    }
+    const int a0 = std::max(alpha, lower), b0 = std::min(beta, upper);
+
+    const Cards reps = representatives(hand_[leader_], all);
+    if (!(reps & bit(first))) first = kNoCard;
+    MoveList moves;
+    orderLeads(hand_.data(), leader_, reps, first, moves);
+
+    const long before = nodes_;
+    const bool maxing = pairOf(leader_) == 0;
+    int a = a0, b = b0;
+    int best = maxing ? -kInfinity : kInfinity, bestCard = kNoCard;
+    Cards& h = hand_[leader_];
+    for (int i = 0; i < moves.size; ++i) {
+        const int c = moves.card[i];
+        tally(tricksLeft_, 1);
+        h ^= bit(c);
+        const int v = follow(1, leader_, c, thirdsOf(c), a, b);
+        h ^= bit(c);
+        if (maxing ? v > best : v < best) best = v, bestCard = c;
+        if (maxing)
+            a = std::max(a, v);
+        else
+            b = std::min(b, v);
+        if (a >= b) break;
+    }
+    if (stopped_) return alpha;
+
+    if (useTable) {
+        int lo = lower, hi = upper;
+        if (best <= a0)
+            hi = best;
+        else if (best >= b0)
+            lo = best;
+        else
+            lo = hi = best;
+        const int move =
+            bestCard == kNoCard ? -1 : suitOf(bestCard) << 4 | indexInSuit(all, bestCard);
+        table_.store(key, lo - offset, hi - offset, move, nodes_ - before);
+    }
+    return best;
+}
+
+int Solver::follow(int ply, int winSeat, int winCard, int trickThirds, int alpha, int beta) {
+    const int seat = (leader_ + ply) & 3;
+    Cards& h = hand_[seat];
+    const Cards led = suitCards(suitOf(winCard));
+    Cards legal = h & led;
+    if (!legal) legal = h;
+    const Cards reps = representatives(legal, allCards(hand_) | bit(winCard));
+    MoveList moves;
+    orderFollows(hand_.data(), leader_, ply, winSeat, winCard, reps, moves);
+
+    const bool maxing = pairOf(seat) == 0;
+    int best = maxing ? -kInfinity : kInfinity;
+    for (int i = 0; i < moves.size; ++i) {
+        const int c = moves.card[i];
+        tally(tricksLeft_, 1);
+        const bool wins = (bit(c) & led) && c > winCard;
+        const int ws = wins ? seat : winSeat, wc = wins ? c : winCard;
+        h ^= bit(c);
+        const int v = ply == kSeats - 1
+                          ? close(ws, trickThirds + thirdsOf(c), alpha, beta)
+                          : follow(ply + 1, ws, wc, trickThirds + thirdsOf(c), alpha, beta);
+        h ^= bit(c);
+        if (maxing) {
+            best = std::max(best, v);
+            alpha = std::max(alpha, v);
+        } else {
+            best = std::min(best, v);
+            beta = std::min(beta, v);
+        }
+        if (alpha >= beta) break;
+    }
+    return best;
+}
+
+int Solver::close(int winSeat, int trickThirds, int alpha, int beta) {
+    const int savedLeader = leader_, savedThirds = thirdsA_;
+    const bool ours = pairOf(winSeat) == 0;
+    if (ours) thirdsA_ += trickThirds;
+    leader_ = winSeat;
+    --tricksLeft_;
+    thirdsLeft_ -= trickThirds;
+    const int v = tricksLeft_ == 0 ? dealValue(thirdsA_, ours) : lead(alpha, beta);
+    thirdsLeft_ += trickThirds;
+    ++tricksLeft_;
+    leader_ = savedLeader;
+    thirdsA_ = savedThirds;
+    return v;
+}
+
+void Solver::setUp(const Deal& d) {
+    hand_ = d.hands;
+    leader_ = d.leader;
+    thirdsA_ = d.thirds[0];
+    thirdsLeft_ = thirdsIn(allCards(d.hands));
+    ply_ = d.inTrick;
+    tricksLeft_ = count(d.hands[d.leader]) + (d.inTrick > 0 ? 1 : 0);
+    winSeat_ = d.leader;
+    winCard_ = kNoCard;
+    trickThirds_ = 0;
+    for (int k = 0; k < d.inTrick; ++k) {
+        const int c = d.trick[k];
+        trickThirds_ += thirdsOf(c);
+        thirdsLeft_ += thirdsOf(c);
+        if (k == 0 || (suitOf(c) == suitOf(winCard_) && c > winCard_)) {
+            winCard_ = c;
+            winSeat_ = (d.leader + k) & 3;
+        }
+    }
+}
+
+int Solver::searchHere(int alpha, int beta) {
+    if (tricksLeft_ == 0) return dealValue(thirdsA_, pairOf(leader_) == 0);
+    if (ply_ == 0) return lead(alpha, beta);
+    return follow(ply_, winSeat_, winCard_, trickThirds_, alpha, beta);
+}
+
+int Solver::valueFromHere(int guess) {
+    // Null-window searches "is the value at least t?" until the bounds meet. The whole points
+    // come first: t is the smallest result of a number of points, starting from the guess's and
+    // moving by one point; the results of one number of points (six of them) are then bisected.
+    // Every search returns a bound that may go past t, and every bound is kept.
+    if (tricksLeft_ == 0) return dealValue(thirdsA_, pairOf(leader_) == 0);
+    // The bounds of the value: pair 0 takes nothing more and not the last trick, or all of it.
+    int lower = dealValue(thirdsA_, false), upper = dealValue(thirdsA_ + thirdsLeft_, true);
+    int g = std::clamp(guess, lower, upper);
+    while (lower < upper && !stopped_) {
+        const int wl = wholePoints(lower), wu = wholePoints(upper);
+        int t;
+        if (wl < wu) {
+            t = smallestWithPoints(std::clamp(wholePoints(g), wl + 1, wu));
+            if (t <= lower) t = lower + 1;
+        } else {
+            t = lower + (upper - lower + 1) / 2;
+        }
+        g = searchHere(t - 1, t);
+        ++stats_.searches;
+        if (g >= t)
+            lower = g;
+        else
+            upper = g;
+    }
+    return g;
+}
+
+Solver::RootState Solver::saveRoot() const {
+    return {hand_, leader_,  thirdsA_, thirdsLeft_, tricksLeft_,
+            ply_,  winSeat_, winCard_, trickThirds_};
+}
+
+void Solver::restoreRoot(const RootState& r) {
+    hand_ = r.hands;
+    leader_ = r.leader;
+    thirdsA_ = r.thirdsA;
+    thirdsLeft_ = r.thirdsLeft;
+    tricksLeft_ = r.tricksLeft;
+    ply_ = r.ply;
+    winSeat_ = r.winSeat;
+    winCard_ = r.winCard;
+    trickThirds_ = r.trickThirds;
+}
+
+void Solver::playAtRoot(int card) {
+    const int seat = (leader_ + ply_) & 3;
+    hand_[seat] ^= bit(card);
+    tally(tricksLeft_, 1);
+    if (ply_ == 0 || (suitOf(card) == suitOf(winCard_) && card > winCard_)) {
+        winSeat_ = seat;
+        winCard_ = card;
+    }
+    trickThirds_ += thirdsOf(card);
+    if (++ply_ < kSeats) return;
+    const bool ours = pairOf(winSeat_) == 0;
+    if (ours) thirdsA_ += trickThirds_;
+    thirdsLeft_ -= trickThirds_;
+    leader_ = winSeat_;
+    --tricksLeft_;
+    ply_ = 0;
+    trickThirds_ = 0;
+}
+
+void Solver::rootMoves(const Deal& deal, MoveList& moves) const {
+    const Cards reps = representatives(deal.legal(), rootInPlay(deal));
+    if (ply_ == 0)
+        orderLeads(hand_.data(), leader_, reps, kNoCard, moves);
+    else
+        orderFollows(hand_.data(), leader_, ply_, winSeat_, winCard_, reps, moves);
+}
+
+Cards Solver::rootInPlay(const Deal& d) {
+    Cards inPlay = allCards(d.hands);
+    for (int k = 0; k < d.inTrick; ++k) inPlay |= bit(d.trick[k]);
+    return inPlay;
+}
+
+Solution Solver::solve(const Deal& deal) {
+    Solution s;
+    setUp(deal);
+    table_.newSearch();
+    const long before = nodes_;
+    const int v = valueFromHere(kDealValue / 2);
+    s.value = {v, kDealValue - v};
+    // A card that keeps the value: the first, in the usual order, whose null-window search
+    // reaches it.
+    MoveList moves;
+    rootMoves(deal, moves);
+    const bool maxing = pairOf(deal.toPlay()) == 0;
+    for (int i = 0; i < moves.size && s.best == kNoCard && !stopped_; ++i) {
+        const int c = moves.card[i];
+        if (i == moves.size - 1) {
+            s.best = c;
+            break;
+        }
+        const RootState root = saveRoot();
+        playAtRoot(c);
+        const int w = maxing ? searchHere(v - 1, v) : searchHere(v, v + 1);
+        restoreRoot(root);
+        if (maxing ? w >= v : w <= v) s.best = c;
+    }
+    s.complete = !stopped_;
+    s.nodes = nodes_ - before;
+    return s;
+}
+
+Solution Solver::solveEveryCard(const Deal& deal) {
+    Solution s;
+    setUp(deal);
+    table_.newSearch();
+    const long before = nodes_;
+    const int pair = pairOf(deal.toPlay());
+    MoveList moves;
+    rootMoves(deal, moves);
+    int guess = kDealValue / 2;
+    std::array<int, kSuits * kLane> valueOf{};
+    int bestA = pair == 0 ? -kInfinity : kInfinity;
+    for (int i = 0; i < moves.size && !stopped_; ++i) {
+        const int c = moves.card[i];
+        const RootState root = saveRoot();
+        playAtRoot(c);
+        const int v = valueFromHere(guess);
+        restoreRoot(root);
+        valueOf[c] = v;
+        guess = v;
+        if (pair == 0 ? v > bestA : v < bestA) bestA = v, s.best = c;
+    }
+    s.value = {bestA, kDealValue - bestA};
+    // Every legal card takes the value of the weakest card of its run of equivalent cards.
+    const Cards inPlay = rootInPlay(deal);
+    Cards reps = 0;
+    for (int i = 0; i < moves.size; ++i) reps |= bit(moves.card[i]);
+    for (Cards m = deal.legal(); m; m &= m - 1) {
+        int r = lowest(m);
+        while (!(reps & bit(r))) r = highest(inPlay & suitCards(suitOf(r)) & (bit(r) - 1));
+        const int v = valueOf[r];
+        s.cards.push_back({lowest(m), pair == 0 ? v : kDealValue - v});
+    }
+    s.complete = !stopped_;
+    s.nodes = nodes_ - before;
+    return s;
+}
+
+}  // namespace tressette::solver
