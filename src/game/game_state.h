@@ -51,8 +51,14 @@ constexpr int16_t kFalso = 0;
 constexpr int16_t kClickBloccati = 100;
 constexpr int16_t kClickAccettati = 0;
 
-// Computer level (the settings file's 51st line).
-enum : uint8_t { kLivelloNormale = 0, kLivelloEsperto = 1 };
+// Computer level (the settings file's 51st line). The Oracolo sees every hand: a yardstick for
+// the simulator, never offered in the game nor read from the settings file.
+enum : uint8_t {
+    kLivelloNormale = 0,
+    kLivelloEsperto = 1,
+    kLivelloCampione = 2,
+    kLivelloOracolo = 3
+};
 
 struct Stato {
     // --- Cards, hands and tricks ---

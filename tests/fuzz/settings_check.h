@@ -20,8 +20,9 @@ inline EsitoLettura controlloConfigurazione(std::string_view testo) {
         return EsitoLettura::Rifiutato;
     }
     const bool valido = s.Velocita >= 1 && s.Velocita <= 3 && s.Fruscio <= 1 &&
-                        (s.Musica == 0 || s.Musica == kMusicaSequenziale) && s.Chiamate_Tutti >= 1 &&
-                        s.Chiamate_Tutti <= 2 && s.Punteggio_Scelto <= 1 && s.Cartaro <= 4 && s.Livello <= 1;
+                        (s.Musica == 0 || s.Musica == kMusicaSequenziale) &&
+                        s.Chiamate_Tutti >= 1 && s.Chiamate_Tutti <= 2 && s.Punteggio_Scelto <= 1 &&
+                        s.Cartaro <= 4 && s.Livello <= kLivelloCampione;
     if (!valido) return EsitoLettura::Violazione;
     Stato ancora;
     try {
@@ -30,8 +31,9 @@ inline EsitoLettura controlloConfigurazione(std::string_view testo) {
         return EsitoLettura::Violazione;
     }
     const bool uguale = ancora.Nomi_Giocatori == s.Nomi_Giocatori && ancora.Mazzo == s.Mazzo &&
-                        ancora.Velocita == s.Velocita && ancora.Fruscio == s.Fruscio && ancora.Musica == s.Musica &&
-                        ancora.Chiamate_Tutti == s.Chiamate_Tutti && ancora.Punteggio_Scelto == s.Punteggio_Scelto &&
+                        ancora.Velocita == s.Velocita && ancora.Fruscio == s.Fruscio &&
+                        ancora.Musica == s.Musica && ancora.Chiamate_Tutti == s.Chiamate_Tutti &&
+                        ancora.Punteggio_Scelto == s.Punteggio_Scelto &&
                         ancora.Cartaro == s.Cartaro && ancora.Livello == s.Livello &&
                         ancora.Ripeti_Attivo == s.Ripeti_Attivo;
     return uguale ? EsitoLettura::Letto : EsitoLettura::Violazione;

@@ -12,7 +12,6 @@ namespace tressette::solver {
 namespace {
 
 constexpr int kInfinity = 1 << 14;
-constexpr int kNoMove = 0xFF;
 // Endings this short are played out exactly (twoTricks) rather than looked up in the table:
 // quicker than a memory access.
 constexpr int kUntabledTricks = 2;
@@ -146,7 +145,7 @@ int Solver::lead(int alpha, int beta) {
             upper = std::min(upper, e->upper + offset);
             if (lower >= beta || lower == upper) return lower;
             if (upper <= alpha) return upper;
-            if (e->move != kNoMove) first = nthOfSuit(all, e->move >> 4, e->move & 15);
+            if (e->move != kNoTableMove) first = nthOfSuit(all, e->move >> 4, e->move & 15);
         }
     }
     const int a0 = std::max(alpha, lower), b0 = std::min(beta, upper);

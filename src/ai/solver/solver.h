@@ -67,6 +67,10 @@ class Solver {
     // The same, with the value of every legal card of the seat to play.
     Solution solveEveryCard(const Deal& deal);
 
+    // Forgets every position searched so far: the searches that follow do the same work, and so
+    // count the same nodes, whatever was searched before.
+    void forget() { table_.forget(); }
+
     // The searches stop, incomplete, after this many nodes (cards played in the search) in
     // all; 0 for no limit. The count starts again with each call to setNodeLimit.
     void setNodeLimit(long nodes);

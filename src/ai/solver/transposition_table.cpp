@@ -3,17 +3,23 @@
 
 #include <algorithm>
 #include <bit>
+#include <limits>
+#include <new>
 
 namespace tressette::solver {
 
-TranspositionTable::TranspositionTable(int bits)
-    : buckets_(new Bucket[(size_t{1} << bits) / kWays]()),
-      mask_((uint64_t{1} << bits) / kWays - 1) {}
+TranspositionTable::TranspositionTable(int bits) : size_((uint64_t{1} << bits) / kWays) {
+    // One bucket more than needed, to align them on a cache line.
+    memory_.reset(std::calloc(size_ + 1, sizeof(Bucket)));
+    if (!memory_) throw std::bad_alloc();
+    const auto address = reinterpret_cast<uintptr_t>(memory_.get());
+    buckets_ = reinterpret_cast<Bucket*>((address + alignof(Bucket) - 1) & ~(alignof(Bucket) - 1));
+}
 
 const TableEntry* TranspositionTable::find(const PositionKey& key) const {
     const Bucket& b = bucketOf(key);
     for (const TableEntry& e : b.way) {
-        if (e.used && e.key == key) return &e;
+        if (e.epoch == epoch_ && e.key == key) return &e;
     }
     return nullptr;
 }
@@ -22,12 +28,26 @@ void TranspositionTable::prefetch(const PositionKey& key) const {
     __builtin_prefetch(&bucketOf(key));
 }
 
+void TranspositionTable::forget() {
+    if (epoch_ == std::numeric_limits<uint16_t>::max()) {
+        // The epochs wrap: the old entries must really go.
+        std::fill(buckets_, buckets_ + size_, Bucket{});
+        epoch_ = 0;
+    }
+    ++epoch_;
+    age_ = 1;
+}
+
 void TranspositionTable::store(const PositionKey& key, int lower, int upper, int move, long work) {
     Bucket& b = bucketOf(key);
     const auto w = static_cast<uint8_t>(std::bit_width(static_cast<unsigned long>(work)));
     TableEntry* victim = nullptr;
+    // The entry to give way: an empty one, else one of an older search, else the cheapest.
+    auto rank = [&](const TableEntry& x) {
+        return x.epoch != epoch_ ? -1 : (x.age != age_ ? 0 : 1 + x.work);
+    };
     for (TableEntry& e : b.way) {
-        if (e.used && e.key == key) {
+        if (e.epoch == epoch_ && e.key == key) {
             e.lower = static_cast<int16_t>(std::max<int>(e.lower, lower));
             e.upper = static_cast<int16_t>(std::min<int>(e.upper, upper));
             if (move >= 0) e.move = static_cast<uint8_t>(move);
@@ -35,19 +55,15 @@ void TranspositionTable::store(const PositionKey& key, int lower, int upper, int
             e.work = std::max(e.work, w);
             return;
         }
-        // The entry to give way: an empty one, else one of an older search, else the cheapest.
-        auto rank = [&](const TableEntry& x) {
-            return !x.used ? -1 : (x.age != age_ ? 0 : 1 + x.work);
-        };
         if (!victim || rank(e) < rank(*victim)) victim = &e;
     }
     victim->key = key;
     victim->lower = static_cast<int16_t>(lower);
     victim->upper = static_cast<int16_t>(upper);
-    victim->move = static_cast<uint8_t>(move >= 0 ? move : 0xFF);
+    victim->move = static_cast<uint8_t>(move >= 0 ? move : kNoTableMove);
     victim->age = age_;
     victim->work = w;
-    victim->used = 1;
+    victim->epoch = epoch_;
 }
 
 }  // namespace tressette::solver
