@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Speed of the exact solver over a fixed set of seeded deals: the time to solve a whole deal
 // from its first card (the value and a best card), and from the start of the fourth trick after
-// three tricks of the rule-based player; median, 90th and 99th percentile and largest, with the
-// nodes searched.
+// three tricks of the rule-based player, each from an empty table; median, 90th and 99th
+// percentile and largest CPU time, the nodes searched, and where the search went.
 //
 //   solver_bench [deals] [--every-card]
 #include <time.h>
@@ -81,12 +81,14 @@ int main(int argc, char** argv) {
     for (int k = 0; k < smazzate; ++k) {
         partita.mescolaEDistribuisci(k % kPosti + 1);
         const solver::Deal d = smazzataDa(partita.s);
+        risolutore.forget();  // every solve starts from an empty table
         double t0 = cpuMs();
         solver::Solution s = ogniCarta ? risolutore.solveEveryCard(d) : risolutore.solve(d);
         intera.push_back(cpuMs() - t0);
         interaNodi.push_back(static_cast<double>(s.nodes));
         for (int c = 0; c < kCarteTrePrese; ++c) partita.gioca();
         const solver::Deal d4 = smazzataDa(partita.s);
+        risolutore.forget();
         t0 = cpuMs();
         s = ogniCarta ? risolutore.solveEveryCard(d4) : risolutore.solve(d4);
         quarta.push_back(cpuMs() - t0);

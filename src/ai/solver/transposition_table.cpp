@@ -4,17 +4,13 @@
 #include <algorithm>
 #include <bit>
 #include <limits>
-#include <new>
 
 namespace tressette::solver {
 
-TranspositionTable::TranspositionTable(int bits) : size_((uint64_t{1} << bits) / kWays) {
-    // One bucket more than needed, to align them on a cache line.
-    memory_.reset(std::calloc(size_ + 1, sizeof(Bucket)));
-    if (!memory_) throw std::bad_alloc();
-    const auto address = reinterpret_cast<uintptr_t>(memory_.get());
-    buckets_ = reinterpret_cast<Bucket*>((address + alignof(Bucket) - 1) & ~(alignof(Bucket) - 1));
-}
+TranspositionTable::TranspositionTable(int bits)
+    : memory_(((size_t{1} << bits) / kWays) * sizeof(Bucket)),
+      buckets_(static_cast<Bucket*>(memory_.get())),
+      size_((uint64_t{1} << bits) / kWays) {}
 
 const TableEntry* TranspositionTable::find(const PositionKey& key) const {
     const Bucket& b = bucketOf(key);

@@ -10,10 +10,9 @@
 // searched before (its choices depend on how much a node budget buys) starts each choice so.
 
 #include <cstdint>
-#include <cstdlib>
-#include <memory>
 
 #include "ai/solver/position_key.h"
+#include "ai/solver/table_memory.h"
 
 namespace tressette::solver {
 
@@ -47,12 +46,9 @@ class TranspositionTable {
     struct alignas(64) Bucket {
         TableEntry way[kWays];
     };
-    // calloc'd memory: fresh pages from the system come already zero and are only touched when
-    // used, so a large table costs nothing until it fills.
-    struct Free {
-        void operator()(void* p) const { std::free(p); }
-    };
-    std::unique_ptr<void, Free> memory_;
+    // Fresh pages from the system: already zero, and only touched when used, so a large table
+    // costs nothing until it fills (table_memory.h).
+    TableMemory memory_;
     Bucket* buckets_;
     uint64_t size_;
     uint16_t epoch_ = 1;
