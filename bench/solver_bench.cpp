@@ -4,7 +4,7 @@
 // three tricks of the rule-based player, each from an empty table; median, 90th and 99th
 // percentile and largest CPU time, the nodes searched, and where the search went.
 //
-//   solver_bench [deals] [--every-card]
+//   solver_bench [deals] [--every-card] [--fourth-only] [--each]
 #include <time.h>
 
 #include <algorithm>
@@ -65,12 +65,14 @@ void riassunto(const char* nome, const std::vector<double>& ms, const std::vecto
 
 int main(int argc, char** argv) {
     int smazzate = kSmazzatePredefinite;
-    bool ogniCarta = false, ognuna = false;
+    bool ogniCarta = false, ognuna = false, soloQuarta = false;
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--every-card") == 0)
             ogniCarta = true;
         else if (std::strcmp(argv[i], "--each") == 0)
             ognuna = true;
+        else if (std::strcmp(argv[i], "--fourth-only") == 0)
+            soloQuarta = true;
         else
             smazzate = std::atoi(argv[i]);
     }
@@ -83,9 +85,12 @@ int main(int argc, char** argv) {
         const solver::Deal d = smazzataDa(partita.s);
         risolutore.forget();  // every solve starts from an empty table
         double t0 = cpuMs();
-        solver::Solution s = ogniCarta ? risolutore.solveEveryCard(d) : risolutore.solve(d);
-        intera.push_back(cpuMs() - t0);
-        interaNodi.push_back(static_cast<double>(s.nodes));
+        solver::Solution s;
+        if (!soloQuarta) {
+            s = ogniCarta ? risolutore.solveEveryCard(d) : risolutore.solve(d);
+            intera.push_back(cpuMs() - t0);
+            interaNodi.push_back(static_cast<double>(s.nodes));
+        }
         for (int c = 0; c < kCarteTrePrese; ++c) partita.gioca();
         const solver::Deal d4 = smazzataDa(partita.s);
         risolutore.forget();
@@ -93,7 +98,7 @@ int main(int argc, char** argv) {
         s = ogniCarta ? risolutore.solveEveryCard(d4) : risolutore.solve(d4);
         quarta.push_back(cpuMs() - t0);
         quartaNodi.push_back(static_cast<double>(s.nodes));
-        if (ognuna)
+        if (ognuna && !soloQuarta)
             std::printf("deal %3d: whole %9.2f ms %10.0f nodes, fourth trick %7.3f ms\n", k,
                         intera.back(), interaNodi.back(), quarta.back());
         while (!partita.finita()) partita.gioca();

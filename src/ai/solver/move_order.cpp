@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ai/solver/move_order.h"
 
+#include <algorithm>
+
 namespace tressette::solver {
 
 namespace {
@@ -68,8 +70,38 @@ void orderFollows(const Cards* hands, int leader, int ply, int winSeat, int winC
     }
     const int threatTop = threat ? highest(threat) : -1;
     const bool partnerHolds = pairOf(winSeat) == pairOf(seat) && winCard > threatTop;
-    int score[kRanks * kSuits];
     out.size = 0;
+    if ((moves & ~led) == 0) {
+        // Following suit, the same order straight from the bits: the sure winners with the most
+        // points first, then (the partner holding the trick) the most points, or the cheapest
+        // cards that may win, then the cheapest that lose; the weaker card first in each class.
+        const Cards above = led & ~((bit(std::max(winCard, threatTop)) << 1) - 1);
+        const Cards sure = moves & above;
+        auto add = [&](Cards m) {
+            for (; m; m &= m - 1) out.card[out.size++] = lowest(m);
+        };
+        auto richest = [&](Cards m) {
+            add(m & kAssoCards);
+            add(m & kOneThirdCards);
+            add(m & kNoPointsCards);
+        };
+        auto cheapest = [&](Cards m) {
+            add(m & kNoPointsCards);
+            add(m & kOneThirdCards);
+            add(m & kAssoCards);
+        };
+        richest(sure);
+        const Cards rest = moves & ~sure;
+        if (partnerHolds) {
+            richest(rest);
+        } else {
+            const Cards mayWin = rest & ~((bit(winCard) << 1) - 1);
+            cheapest(mayWin);
+            cheapest(rest & ~mayWin);
+        }
+        return;
+    }
+    int score[kRanks * kSuits];
     for (Cards m = moves; m; m &= m - 1) {
         const int c = lowest(m);
         int s;

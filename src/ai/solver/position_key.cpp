@@ -3,6 +3,10 @@
 
 #include <array>
 
+#if defined(__x86_64__)
+#include <immintrin.h>
+#endif
+
 namespace tressette::solver {
 
 namespace {
@@ -41,13 +45,70 @@ constexpr int kPackedBits = 36;  // at most 36 cards are left when a key is take
 constexpr int kLeaderShift = kPackedBits + 2 * kSuitShapeBits;
 constexpr int kThirdsShift = kLeaderShift + 2;
 
-uint64_t suitShape(Cards lane) {
+constexpr uint8_t suitShape(Cards lane) {
     const int none = count(lane & kNoPointsLane);
     int below = count(lane & 0x070), above = count(lane & 0x300);
     const int asso = (lane & kAssoLane) ? 1 : 0;
     if (!asso) below += above, above = 0;  // one run of one-third cards
-    return static_cast<uint64_t>(none | below << 3 | asso << 5 | above << 6);
+    return static_cast<uint8_t>(none | below << 3 | asso << 5 | above << 6);
 }
+
+struct ShapeTable {
+    std::array<uint8_t, kLaneCards + 1> shape{};
+};
+constexpr ShapeTable makeShapes() {
+    ShapeTable t;
+    for (Cards lane = 0; lane <= kLaneCards; ++lane) t.shape[lane] = suitShape(lane);
+    return t;
+}
+constexpr ShapeTable kShapes = makeShapes();
+
+// The parts of the key that need no packing: the suits' shapes, the leader, the thirds.
+void addShapes(PositionKey& k, Cards all, int leader, int thirdsModulo) {
+    uint64_t shapes[kSuits];
+    for (int suit = 0; suit < kSuits; ++suit)
+        shapes[suit] = kShapes.shape[(all >> (kLane * suit)) & kLaneCards];
+    k.low |= (shapes[0] | shapes[1] << kSuitShapeBits) << kPackedBits |
+             static_cast<uint64_t>(leader) << kLeaderShift |
+             static_cast<uint64_t>(thirdsModulo) << kThirdsShift;
+    k.high |= (shapes[2] | shapes[3] << kSuitShapeBits) << kPackedBits;
+}
+
+PositionKey keyByTables(const Cards* hands, int leader, int thirdsModulo) {
+    const Cards all = hands[0] | hands[1] | hands[2] | hands[3];
+    // The seat of each remaining card in two bits, one plane each.
+    PositionKey k;
+    k.low = packCards(hands[1] | hands[3], all);
+    k.high = packCards(hands[2] | hands[3], all);
+    addShapes(k, all, leader, thirdsModulo);
+    return k;
+}
+
+#if defined(__x86_64__)
+// The same with the processor's own bit-packing instruction, where it has a quick one.
+__attribute__((target("bmi2"))) PositionKey keyByInstruction(const Cards* hands, int leader,
+                                                             int thirdsModulo) {
+    const Cards all = hands[0] | hands[1] | hands[2] | hands[3];
+    PositionKey k;
+    k.low = _pext_u64(hands[1] | hands[3], all);
+    k.high = _pext_u64(hands[2] | hands[3], all);
+    addShapes(k, all, leader, thirdsModulo);
+    return k;
+}
+
+bool quickPacking() {
+    __builtin_cpu_init();
+    // Before Zen 3 the instruction is microcoded, far slower than the tables.
+    return __builtin_cpu_supports("bmi2") && !__builtin_cpu_is("amdfam17h");
+}
+#endif
+
+using KeyFunction = PositionKey (*)(const Cards*, int, int);
+const KeyFunction kKeyOf =
+#if defined(__x86_64__)
+    quickPacking() ? keyByInstruction :
+#endif
+                   keyByTables;
 
 }  // namespace
 
@@ -66,18 +127,7 @@ uint64_t packCards(Cards x, Cards m) {
 }
 
 PositionKey keyOf(const Cards* hands, int leader, int thirdsModulo) {
-    const Cards all = hands[0] | hands[1] | hands[2] | hands[3];
-    // The seat of each remaining card in two bits, one plane each.
-    const Cards plane0 = hands[1] | hands[3], plane1 = hands[2] | hands[3];
-    uint64_t shapes[kSuits];
-    for (int suit = 0; suit < kSuits; ++suit)
-        shapes[suit] = suitShape((all >> (kLane * suit)) & kLaneCards);
-    PositionKey k;
-    k.low = packCards(plane0, all) | (shapes[0] | shapes[1] << kSuitShapeBits) << kPackedBits |
-            static_cast<uint64_t>(leader) << kLeaderShift |
-            static_cast<uint64_t>(thirdsModulo) << kThirdsShift;
-    k.high = packCards(plane1, all) | (shapes[2] | shapes[3] << kSuitShapeBits) << kPackedBits;
-    return k;
+    return kKeyOf(hands, leader, thirdsModulo);
 }
 
 int nthOfSuit(Cards remaining, int suit, int index) {

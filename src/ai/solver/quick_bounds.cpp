@@ -2,18 +2,34 @@
 #include "ai/solver/quick_bounds.h"
 
 #include <algorithm>
+#include <array>
+#include <cstdint>
 
 namespace tressette::solver {
 
 namespace {
 
-// The least a seat holding `held` of a suit gives to `tricks` tricks led in that suit: it
-// follows with its cards of no points first, then those of one third, the Asso last; once out
+// By the ten cards of one suit: how many, and how many thirds they hold.
+struct LaneTables {
+    std::array<uint8_t, kLaneCards + 1> cards{}, thirds{};
+};
+constexpr LaneTables makeLaneTables() {
+    LaneTables t;
+    for (Cards lane = 0; lane <= kLaneCards; ++lane) {
+        t.cards[lane] = static_cast<uint8_t>(count(lane));
+        t.thirds[lane] = static_cast<uint8_t>(thirdsIn(lane));
+    }
+    return t;
+}
+constexpr LaneTables kLanes = makeLaneTables();
+
+// The least a seat holding `held` (one suit's lane) gives to `tricks` tricks led in that suit:
+// it follows with its cards of no points first, then those of one third, the Asso last; once out
 // of the suit it may throw a card of no points (counted as nothing).
 int cheapestFollow(Cards held, int tricks) {
-    const int take = std::min(tricks, count(held));
-    const int none = count(held & kNoPointsCards);
-    const int ones = count(held & kOneThirdCards);
+    const int take = std::min<int>(tricks, kLanes.cards[held]);
+    const int none = kLanes.cards[held & kNoPointsLane];
+    const int ones = kLanes.cards[held & kOneThirdLane];
     const int beyondNone = std::max(take - none, 0);
     return std::min(beyondNone, ones) + kThirdsPerPoint * std::max(beyondNone - ones, 0);
 }
@@ -21,23 +37,25 @@ int cheapestFollow(Cards held, int tricks) {
 }  // namespace
 
 Bounds quickBounds(const Cards* hands, int leader, int thirdsA, int left, int tricksLeft) {
-    const Cards all = hands[0] | hands[1] | hands[2] | hands[3];
     Bounds b{dealValue(thirdsA, false), dealValue(thirdsA + left, true)};
 
     // The leader's cards stronger than every other card of their suit: the leader keeps the lead
     // while it plays them.
     const Cards mine = hands[leader];
-    const Cards others = all & ~mine;
+    const Cards others = hands[0] | hands[1] | hands[2] | hands[3];
     int winners = 0, sure = 0;
     for (int suit = 0; suit < kSuits; ++suit) {
-        const Cards s = suitCards(suit);
-        const Cards theirs = others & s;
-        const Cards top = mine & (theirs ? strongerThan(highest(theirs)) : s);
+        const int shift = kLane * suit;
+        const Cards my = (mine >> shift) & kLaneCards;
+        if (!my) continue;
+        const Cards theirs = (others >> shift) & kLaneCards & ~my;
+        const Cards top = theirs ? my & ~((Cards{2} << highest(theirs)) - 1) : my;
         if (!top) continue;
-        const int k = count(top);
+        const int k = kLanes.cards[top];
         winners += k;
-        sure += thirdsIn(top);
-        for (int k2 = 1; k2 < kSeats; ++k2) sure += cheapestFollow(hands[(leader + k2) & 3] & s, k);
+        sure += kLanes.thirds[top];
+        for (int k2 = 1; k2 < kSeats; ++k2)
+            sure += cheapestFollow((hands[(leader + k2) & 3] >> shift) & kLaneCards, k);
     }
     if (winners == 0) return b;
     const bool ours = pairOf(leader) == 0;

@@ -62,31 +62,56 @@ int Solver::twoTricks(int alpha, int beta) {
     const int lower = dealValue(thirdsA_, false), upper = dealValue(thirdsA_ + thirdsLeft_, true);
     if (lower >= beta) return lower;
     if (upper <= alpha) return upper;
+    // Each seat, in play order from the leader, holds two cards: card[k][0] and card[k][1]; the
+    // one it does not play to the first trick it plays to the last.
     const int l = leader_;
-    const int s1 = (l + 1) & 3, s2 = (l + 2) & 3, s3 = (l + 3) & 3;
-    // The result once the four cards of the first trick are chosen: the last trick is forced.
-    auto leaf = [&](int c0, int c1, int c2, int c3) {
-        tally(2, kSeats);
-        tally(1, kSeats);
-        const int first[kSeats] = {c0, c1, c2, c3};
-        const int w = trickWinner(l, first);
-        const int firstThirds = thirdsOf(c0) + thirdsOf(c1) + thirdsOf(c2) + thirdsOf(c3);
-        int last[kSeats];
-        for (int k = 0; k < kSeats; ++k) {
-            const int seat = (w + k) & 3;
-            last[k] = lowest(hand_[seat] & ~bit(first[(seat - l) & 3]));
+    int card[kSeats][2], thirds[kSeats][2];
+    for (int k = 0; k < kSeats; ++k) {
+        const Cards h = hand_[(l + k) & 3];
+        card[k][0] = lowest(h);
+        card[k][1] = highest(h);
+        thirds[k][0] = thirdsOf(card[k][0]);
+        thirds[k][1] = thirdsOf(card[k][1]);
+    }
+    int leaves = 0;
+    // The result once every seat's first card is chosen (j[k] = 0 or 1).
+    auto leaf = [&](const int* j) {
+        ++leaves;
+        const int led = suitOf(card[0][j[0]]);
+        int w = 0, firstThirds = thirds[0][j[0]];
+        for (int k = 1; k < kSeats; ++k) {
+            const int c = card[k][j[k]];
+            firstThirds += thirds[k][j[k]];
+            if (suitOf(c) == led && c > card[w][j[w]]) w = k;
         }
-        const int lastWinner = trickWinner(w, last);
-        int thirds = pairOf(w) == 0 ? firstThirds : 0;
-        if (pairOf(lastWinner) == 0) thirds += thirdsLeft_ - firstThirds;
-        return dealValue(thirdsA_ + thirds, pairOf(lastWinner) == 0);
+        const int lastLed = suitOf(card[w][1 - j[w]]);
+        int w2 = w;
+        for (int k = 0; k < kSeats; ++k) {
+            const int c = card[k][1 - j[k]];
+            if (suitOf(c) == lastLed && c > card[w2][1 - j[w2]]) w2 = k;
+        }
+        const bool firstOurs = ((l + w) & 1) == 0, lastOurs = ((l + w2) & 1) == 0;
+        const int t =
+            thirdsA_ + (firstOurs ? firstThirds : 0) + (lastOurs ? thirdsLeft_ - firstThirds : 0);
+        return dealValue(t, lastOurs);
     };
-    // One seat's choice among `cards`, given the value of each through `next`.
-    auto choose = [](int seat, Cards cards, int a, int b, auto&& next) {
-        const bool maxing = pairOf(seat) == 0;
+    // Alpha-beta over the four seats' choices; a follower holding one card of the suit led
+    // must play it.
+    int j[kSeats];
+    auto choose = [&](auto&& self, int k, int a, int b) -> int {
+        if (k == kSeats) return leaf(j);
+        int options = 3;  // bit 0: card 0, bit 1: card 1
+        if (k > 0) {
+            const int led = suitOf(card[0][j[0]]);
+            const int follows = (suitOf(card[k][0]) == led) | (suitOf(card[k][1]) == led) << 1;
+            if (follows) options = follows;
+        }
+        const bool maxing = ((l + k) & 1) == 0;
         int best = maxing ? -kInfinity : kInfinity;
-        for (; cards; cards &= cards - 1) {
-            const int v = next(lowest(cards), a, b);
+        for (int x = 0; x < 2; ++x) {
+            if (!(options & (1 << x))) continue;
+            j[k] = x;
+            const int v = self(self, k + 1, a, b);
             if (maxing) {
                 best = std::max(best, v);
                 a = std::max(a, v);
@@ -98,18 +123,10 @@ int Solver::twoTricks(int alpha, int beta) {
         }
         return best;
     };
-    auto follows = [&](int seat, int c0) {
-        const Cards same = hand_[seat] & suitCards(suitOf(c0));
-        return same ? same : hand_[seat];
-    };
-    return choose(l, hand_[l], alpha, beta, [&](int c0, int a0, int b0) {
-        return choose(s1, follows(s1, c0), a0, b0, [&](int c1, int a1, int b1) {
-            return choose(s2, follows(s2, c0), a1, b1, [&](int c2, int a2, int b2) {
-                return choose(s3, follows(s3, c0), a2, b2,
-                              [&](int c3, int, int) { return leaf(c0, c1, c2, c3); });
-            });
-        });
-    });
+    const int v = choose(choose, 0, alpha, beta);
+    tally(2, kSeats * leaves);
+    tally(1, kSeats * leaves);
+    return v;
 }
 
 int Solver::lead(int alpha, int beta) {
@@ -196,9 +213,14 @@ int Solver::follow(int ply, int winSeat, int winCard, int trickThirds, int alpha
     const Cards led = suitCards(suitOf(winCard));
     Cards legal = h & led;
     if (!legal) legal = h;
-    const Cards reps = representatives(legal, allCards(hand_) | bit(winCard));
     MoveList moves;
-    orderFollows(hand_.data(), leader_, ply, winSeat, winCard, reps, moves);
+    if ((legal & (legal - 1)) == 0) {
+        moves.card[0] = lowest(legal);  // one card: nothing to choose or order
+        moves.size = 1;
+    } else {
+        const Cards reps = representatives(legal, allCards(hand_) | bit(winCard));
+        orderFollows(hand_.data(), leader_, ply, winSeat, winCard, reps, moves);
+    }
 
     const bool maxing = pairOf(seat) == 0;
     int best = maxing ? -kInfinity : kInfinity;
