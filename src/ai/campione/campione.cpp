@@ -3,18 +3,20 @@
 //
 // 1. The seat sees the deal through the Esperto's SeatView (its own hand and the public record
 //    only) and draws lay-outs of the unseen cards with the Esperto's WorldSampler.
-// 2. Once the deal is short enough that the budget buys a fair number of exact solves, every
-//    lay-out is solved with all hands open (ai/solver): each candidate card is credited with the
-//    result its pair can force after it in that lay-out (whole points, thirds as the tie-break),
-//    and the card with the best total over the lay-outs is played (world_solving.h).
+// 2. Once the deal is short enough that the budget buys a dozen exact solves (at the median cost
+//    of a solve with that many cards left), every lay-out is solved with all hands open
+//    (ai/solver): each candidate card is credited with the result its pair can force after it in
+//    that lay-out (whole points, thirds as the tie-break), and the card with the best total over
+//    the lay-outs is played (world_solving.h). At the game's budget that is from the third trick
+//    on; at 10 ms from the fifth.
 // 3. Earlier in the deal, when one exact solve would take most of the budget, the Esperto's own
 //    search (greedy playouts of sampled lay-outs) chooses.
 // 4. The work is fixed by the budget, never by the clock: a number of solver nodes calibrated
 //    against the machine (bench/campione_bench.cpp), the table emptied before each choice, and
 //    the search seeded from the game's generator, so the same seed gives the same choice.
 // Its calls and its answer to a partner's busso are the Esperto's conventions (the candidates
-// come from them); it calls volo and striscio but never knocks, the open-handed solves seeing
-// no use in a busso.
+// come from them). While it solves lay-outs it calls volo and striscio but does not knock: the
+// open-handed solves see no use in a busso; earlier the Esperto's search may knock.
 #include "ai/campione/campione.h"
 
 #include <algorithm>
