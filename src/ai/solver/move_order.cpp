@@ -10,9 +10,7 @@ namespace {
 // Scores of the kinds of card, best first; within a kind the points and the rank decide.
 constexpr int kTableMove = 1 << 20;
 constexpr int kSureWinner = 4000;
-constexpr int kFeedsPartner = 3000;
 constexpr int kToPartner = 2000;
-constexpr int kMayWin = 1000;
 constexpr int kLoses = 0;
 constexpr int kPointWeight = 16;
 
@@ -101,23 +99,25 @@ void orderFollows(const Cards* hands, int leader, int ply, int winSeat, int winC
         }
         return;
     }
-    int score[kRanks * kSuits];
-    for (Cards m = moves; m; m &= m - 1) {
-        const int c = lowest(m);
-        int s;
-        if ((bit(c) & led) && c > winCard && c > threatTop) {
-            s = kSureWinner + kPointWeight * thirdsOf(c) - rankOf(c);
-        } else if (partnerHolds) {
-            s = kFeedsPartner + kPointWeight * thirdsOf(c) - rankOf(c);
-        } else if ((bit(c) & led) && c > winCard) {
-            s = kMayWin - kPointWeight * thirdsOf(c) - rankOf(c);
-        } else {
-            s = kLoses - kPointWeight * thirdsOf(c) - rankOf(c);
+    // Throwing a card of another suit: to a trick the partner holds the most points first,
+    // otherwise the cheapest; the lower rank first, then the lower suit.
+    constexpr int kNoPointRanks[] = {0, 1, 2, 3}, kOneThirdRanks[] = {4, 5, 6, 8, 9};
+    auto addRanks = [&](const auto& ranks) {
+        for (int rank : ranks) {
+            for (Cards m = moves & (Cards{1} << rank) * kEveryLane; m; m &= m - 1)
+                out.card[out.size++] = lowest(m);
         }
-        out.card[out.size] = c;
-        score[out.size++] = s;
+    };
+    const int asso[] = {kAssoRank};
+    if (partnerHolds) {
+        addRanks(asso);
+        addRanks(kOneThirdRanks);
+        addRanks(kNoPointRanks);
+    } else {
+        addRanks(kNoPointRanks);
+        addRanks(kOneThirdRanks);
+        addRanks(asso);
     }
-    sortByScore(out, score);
 }
 
 }  // namespace tressette::solver

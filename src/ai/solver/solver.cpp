@@ -74,44 +74,39 @@ int Solver::twoTricks(int alpha, int beta) {
         thirds[k][1] = thirdsOf(card[k][1]);
     }
     int leaves = 0;
-    // The result once every seat's first card is chosen (j[k] = 0 or 1).
-    auto leaf = [&](const int* j) {
+    // The result once every seat's first card is chosen (j0..j3 = 0 or 1).
+    auto leaf = [&](int j0, int j1, int j2, int j3) {
         ++leaves;
-        const int led = suitOf(card[0][j[0]]);
-        int w = 0, firstThirds = thirds[0][j[0]];
+        const int f[kSeats] = {card[0][j0], card[1][j1], card[2][j2], card[3][j3]};
+        const int o[kSeats] = {card[0][1 - j0], card[1][1 - j1], card[2][1 - j2], card[3][1 - j3]};
+        const int firstThirds = thirds[0][j0] + thirds[1][j1] + thirds[2][j2] + thirds[3][j3];
+        const int led = suitOf(f[0]);
+        int w = 0;
         for (int k = 1; k < kSeats; ++k) {
-            const int c = card[k][j[k]];
-            firstThirds += thirds[k][j[k]];
-            if (suitOf(c) == led && c > card[w][j[w]]) w = k;
+            if (suitOf(f[k]) == led && f[k] > f[w]) w = k;
         }
-        const int lastLed = suitOf(card[w][1 - j[w]]);
+        const int lastLed = suitOf(o[w]);
         int w2 = w;
         for (int k = 0; k < kSeats; ++k) {
-            const int c = card[k][1 - j[k]];
-            if (suitOf(c) == lastLed && c > card[w2][1 - j[w2]]) w2 = k;
+            if (suitOf(o[k]) == lastLed && o[k] > o[w2]) w2 = k;
         }
         const bool firstOurs = ((l + w) & 1) == 0, lastOurs = ((l + w2) & 1) == 0;
         const int t =
             thirdsA_ + (firstOurs ? firstThirds : 0) + (lastOurs ? thirdsLeft_ - firstThirds : 0);
         return dealValue(t, lastOurs);
     };
-    // Alpha-beta over the four seats' choices; a follower holding one card of the suit led
-    // must play it.
-    int j[kSeats];
-    auto choose = [&](auto&& self, int k, int a, int b) -> int {
-        if (k == kSeats) return leaf(j);
-        int options = 3;  // bit 0: card 0, bit 1: card 1
-        if (k > 0) {
-            const int led = suitOf(card[0][j[0]]);
-            const int follows = (suitOf(card[k][0]) == led) | (suitOf(card[k][1]) == led) << 1;
-            if (follows) options = follows;
-        }
-        const bool maxing = ((l + k) & 1) == 0;
+    // Alpha-beta over the four seats' choices, in play order; a follower holding one card of the
+    // suit led must play it.
+    auto options = [&](int k, int led) {
+        const int follows = (suitOf(card[k][0]) == led) | (suitOf(card[k][1]) == led) << 1;
+        return follows ? follows : 3;  // bit x: card x may be played
+    };
+    // One seat's choice: the best of the values `next` gives its options, cut at the window.
+    auto choose = [](bool maxing, int opts, int a, int b, auto&& next) {
         int best = maxing ? -kInfinity : kInfinity;
         for (int x = 0; x < 2; ++x) {
-            if (!(options & (1 << x))) continue;
-            j[k] = x;
-            const int v = self(self, k + 1, a, b);
+            if (!(opts & (1 << x))) continue;
+            const int v = next(x, a, b);
             if (maxing) {
                 best = std::max(best, v);
                 a = std::max(a, v);
@@ -123,7 +118,16 @@ int Solver::twoTricks(int alpha, int beta) {
         }
         return best;
     };
-    const int v = choose(choose, 0, alpha, beta);
+    const bool max0 = (l & 1) == 0, max1 = !max0;
+    const int v = choose(max0, 3, alpha, beta, [&](int j0, int a0, int b0) {
+        const int led = suitOf(card[0][j0]);
+        return choose(max1, options(1, led), a0, b0, [&](int j1, int a1, int b1) {
+            return choose(max0, options(2, led), a1, b1, [&](int j2, int a2, int b2) {
+                return choose(max1, options(3, led), a2, b2,
+                              [&](int j3, int, int) { return leaf(j0, j1, j2, j3); });
+            });
+        });
+    });
     tally(2, kSeats * leaves);
     tally(1, kSeats * leaves);
     return v;
