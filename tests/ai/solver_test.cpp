@@ -212,7 +212,20 @@ INSTANTIATE_TEST_SUITE_P(
                     {bas(3), bas(5)},
                     {13, 17}},
                    115,
-                   {{bas(8), 115}, {bas(4), 94}}}),
+                   {{bas(8), 115}, {bas(4), 94}}},
+        // Seat 0 holds the strongest card left of every suit it has: the 3 and the 2 of Denari,
+        // the 3 of Coppe. In any order it takes the three tricks, the Asso di Denari among them:
+        // 9 thirds and the last trick, A's 8 thirds becoming 17, 5 + 1 points (137).
+        FinaleNoto{"TutteLePreseAlPrimo",
+                   {{{{den(3), den(2), cop(3)},
+                      {den(1), den(4), cop(10)},
+                      {bas(5), bas(6), bas(7)},
+                      {den(8), cop(9), cop(4)}}},
+                    0,
+                    {},
+                    {8, 15}},
+                   137,
+                   {{den(3), 137}, {den(2), 137}, {cop(3), 137}}}),
     [](const auto& info) { return info.param.nome; });
 
 }  // namespace

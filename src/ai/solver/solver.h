@@ -18,8 +18,10 @@
 //    points to a trick the partner surely takes, or that cost the least to a trick that is lost;
 //  - bounds that need no search: the points still in play, and the tricks the leader surely
 //    takes with its top cards;
-//  - the last trick played out directly, and endings of a few tricks solved exactly once and
-//    kept exact in the table.
+//  - the last two tricks played out in small tables, with no look-up (quicker than the memory
+//    access);
+//  - the whole points searched before the thirds: the six results of one number of whole points
+//    are only bisected once the whole points are known.
 
 #include <array>
 #include <vector>
