@@ -98,7 +98,7 @@ __attribute__((target("bmi2"))) PositionKey keyByInstruction(const Cards* hands,
 
 bool quickPacking() {
     __builtin_cpu_init();
-    // Before Zen 3 the instruction is microcoded, far slower than the tables.
+    // On one family of processors the instruction runs in microcode, far slower than the tables.
     return __builtin_cpu_supports("bmi2") && !__builtin_cpu_is("amdfam17h");
 }
 #endif
