@@ -20,6 +20,7 @@
 #include "ai/campione/solver_view.h"
 #include "ai/card_choice.h"
 #include "ai/esperto/esperto.h"
+#include "ai/esperto/search.h"
 #include "ai/esperto/seat_view.h"
 #include "ai/esperto/world_sampler.h"
 #include "deal_driver.h"
@@ -89,21 +90,25 @@ void calibra(int smazzate) {
 }
 
 void tempi(int smazzate, int budget) {
-    std::vector<double> tutte;
+    std::vector<double> tutte, ricerche;
     std::map<int, std::vector<double>> perPresa;
     Casuale caso(semiInSequenza(kSeme));
     for (const Stato& p : posizioni(smazzate)) {
         Stato s = p;
         s.Tempo_Esperto = static_cast<uint16_t>(budget);
+        const size_t candidati = esperto::candidatesOf(esperto::buildSeatView(s)).size();
         const double t0 = cpuMs();
         sceltaCampione(s, caso);
         const double ms = cpuMs() - t0;
         tutte.push_back(ms);
+        if (candidati > 1) ricerche.push_back(ms);
         perPresa[(p.Carte_Giocate - 1) / kPosti + 1].push_back(ms);
     }
     std::printf("budget %d ms, %zu choices: median %.2f ms, 99th percentile %.2f, largest %.2f\n",
                 budget, tutte.size(), quantile(tutte, 0.5), quantile(tutte, 0.99),
                 quantile(tutte, 1.0));
+    std::printf("  %zu choices among two or more cards: median %.2f ms, 99th percentile %.2f\n",
+                ricerche.size(), quantile(ricerche, 0.5), quantile(ricerche, 0.99));
     for (const auto& [presa, t] : perPresa)
         std::printf(
             "  trick %2d: median %7.2f  largest %7.2f  (%s)\n", presa, quantile(t, 0.5),
