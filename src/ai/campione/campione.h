@@ -1,0 +1,29 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// The "Campione" level of the computer player (see campione.cpp for how it plays).
+
+#include <cstdint>
+
+#include "ai/levels.h"
+#include "rules/game_state.h"
+#include "rules/random.h"
+
+namespace tressette {
+
+// Chooses the card (and the call) of the seat in Turno at the Campione level, within the same
+// budget as the Esperto (tempoEsperto), and records it as the Esperto does. Returns false,
+// changing nothing, when the public record of the deal does not add up; the caller then plays by
+// rule.
+bool sceltaCampione(Stato& s, Casuale& caso, const Livelli& livelli = {});
+
+namespace campione {
+
+// How the budget is spent at a point of the deal: on exact solves of sampled lay-outs, or on the
+// Esperto's search.
+bool solvesAt(int budgetMs, int cardsLeft);
+// The solver nodes a budget buys.
+long nodesFor(int budgetMs);
+
+}  // namespace campione
+
+}  // namespace tressette
