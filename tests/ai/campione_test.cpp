@@ -29,12 +29,16 @@ struct Esito {
     bool operator==(const Esito&) const = default;
 };
 
+Livelli livelliCampione(int posto) {
+    Livelli livelli;
+    livelli.perPosto[posto] = kLivelloCampione;
+    livelli.tempoMs = kTempoCampione;
+    return livelli;
+}
+
 Esito sceltaConSeme(Stato s, uint32_t seme) {
     Casuale caso(semiInSequenza(seme));
-    Livelli livelli;
-    livelli.perPosto[s.Turno] = kLivelloCampione;
-    livelli.tempoMs = kTempoCampione;
-    scelgo_carta_da_giocare(s, caso, livelli);
+    scelgo_carta_da_giocare(s, caso, livelliCampione(s.Turno));
     const int p = s.Turno;
     return {s.Carta_Scelta,           s.Posto_Scelto, s.Segnale[p],
             s.Segnale[s.Compagno[p]], s.Seme_Esame,   s.Seme_Da_Ritornare[p]};
@@ -55,6 +59,13 @@ TEST(Campione, VedeSoloCioCheIlSuoPostoPuoVedere) {
         const Esito a = sceltaConSeme(s, 100 + static_cast<uint32_t>(i));
         EXPECT_NE(a.carta, 0);
         EXPECT_EQ(a, sceltaConSeme(t, 100 + static_cast<uint32_t>(i)));
+        // The suggestion to the person sees no more: a legal card of the seat, the same in both.
+        const ConsiglioCampione c = consiglioCampione(s, 100 + i, livelliCampione(s.Turno));
+        const ConsiglioCampione d = consiglioCampione(t, 100 + i, livelliCampione(s.Turno));
+        EXPECT_EQ(c.carta, d.carta);
+        EXPECT_EQ(c.chiamata, d.chiamata);
+        const esperto::SeatView v = esperto::buildSeatView(s);
+        EXPECT_NE(esperto::allowedCards(v) & esperto::bit(esperto::indexOfCode(c.carta)), 0u);
         risolte += risolve(s);
     }
     EXPECT_GT(risolte, static_cast<int>(posizioni.size()) / 4);  // the solves were reached

@@ -76,24 +76,34 @@ bool solvesAt(int budgetMs, int cardsLeft) {
            nodesFor(budgetMs) >= kMinimoMondi * kNodiPerMondo[cardsLeft];
 }
 
+esperto::Candidate choose(const esperto::SeatView& v, int budgetMs, uint64_t seed) {
+    using namespace esperto;
+    const int carteRimaste = kCarte - count(v.played);
+    Candidate scelta;
+    int budgetEsperto = budgetMs;
+    if (solvesAt(budgetMs, carteRimaste)) {
+        scelta = solveWorlds(v, nodesFor(budgetMs), seed, risolutore()).choice;
+        budgetEsperto = std::max(1, budgetMs / kQuotaRipiego);
+    }
+    if (scelta.card < 0) scelta = search(v, budgetEsperto, seed).choice;
+    return scelta;
+}
+
 }  // namespace campione
 
-bool sceltaCampione(Stato& s, Casuale& caso, const Livelli& livelli) {
-    using namespace esperto;
-    const SeatView v = buildSeatView(s);
-    if (!v.consistent || v.hand == 0) return false;
-    const int budget = tempoEsperto(livelli);
-    const uint64_t seme = campione::semeRicerca(caso);
-    const int carteRimaste = kCarte - count(v.played);
+ConsiglioCampione consiglioCampione(const Stato& s, uint64_t seme, const Livelli& livelli) {
+    const esperto::SeatView v = esperto::buildSeatView(s);
+    if (!v.consistent || v.hand == 0) return {};
+    const esperto::Candidate scelta = campione::choose(v, tempoEsperto(livelli), seme);
+    if (scelta.card < 0) return {};
+    return {esperto::codeOfIndex(scelta.card), scelta.call};
+}
 
-    Candidate scelta;
-    int budgetEsperto = budget;
-    if (campione::solvesAt(budget, carteRimaste)) {
-        scelta = campione::solveWorlds(v, campione::nodesFor(budget), seme, campione::risolutore())
-                     .choice;
-        budgetEsperto = std::max(1, budget / campione::kQuotaRipiego);
-    }
-    if (scelta.card < 0) scelta = search(v, budgetEsperto, seme).choice;
+bool sceltaCampione(Stato& s, Casuale& caso, const Livelli& livelli) {
+    const esperto::SeatView v = esperto::buildSeatView(s);
+    if (!v.consistent || v.hand == 0) return false;
+    const esperto::Candidate scelta =
+        campione::choose(v, tempoEsperto(livelli), campione::semeRicerca(caso));
     if (scelta.card < 0) return false;
     return campione::registraScelta(s, v, scelta.card, scelta.call);
 }
