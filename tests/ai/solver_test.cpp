@@ -213,6 +213,17 @@ INSTANTIATE_TEST_SUITE_P(
                     {13, 17}},
                    115,
                    {{bas(8), 115}, {bas(4), 94}}},
+        // Leading the Asso di Denari at once gives it to B's 3, and B keeps the lead to take
+        // the last trick too (A stays on 12 thirds, 4 points: 92); leading the 4 of Coppe loses
+        // a trick of no points to B's 7, whose lead of Bastoni then has the Asso and the 3 of
+        // Denari thrown to A's Re (A 17 thirds, 5 + 1 points: 137).
+        FinaleNoto{"LAssoAspettaLUltimaPresa",
+                   {{{{den(1), cop(4)}, {den(3), cop(5)}, {bas(10), cop(6)}, {bas(4), cop(7)}}},
+                    0,
+                    {},
+                    {12, 15}},
+                   137,
+                   {{den(1), 92}, {cop(4), 137}}},
         // Seat 0 holds the strongest card left of every suit it has: the 3 and the 2 of Denari,
         // the 3 of Coppe. In any order it takes the three tricks, the Asso di Denari among them:
         // 9 thirds and the last trick, A's 8 thirds becoming 17, 5 + 1 points (137).
