@@ -1,12 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ai/card_choice.h"
 
+#include "ai/campione/campione.h"
 #include "ai/card_pickers.h"
 #include "ai/esperto/esperto.h"
 #include "ai/fallback_pick.h"
 #include "ai/following.h"
 #include "ai/hand_queries.h"
 #include "ai/leading.h"
+#include "ai/oracolo/oracolo.h"
 #include "rules/playing.h"
 
 namespace tressette {
@@ -45,10 +47,18 @@ void riportoScelta(Stato& s, const Stato& scelta) {
 }
 
 void scelgo_carta_da_giocare(Stato& s, Casuale& caso, const Livelli& livelli) {
-    // A seat at the Esperto level plays by its search; it falls back on the rules below only
-    // when the deal's public record does not add up.
-    if (livelli.delPosto(s, s.Turno) == kLivelloEsperto) {
+    // A seat at the Esperto or Campione level plays by its search (the Oracolo, in the
+    // simulator, by the open-handed solver); it falls back on the rules below only when the
+    // deal's record does not add up.
+    const uint8_t livello = livelli.delPosto(s, s.Turno);
+    if (livello == kLivelloEsperto) {
         if (sceltaEsperto(s, caso, livelli)) return;
+        contaRipiego();
+    } else if (livello == kLivelloCampione) {
+        if (sceltaCampione(s, caso, livelli)) return;
+        contaRipiego();
+    } else if (livello == kLivelloOracolo) {
+        if (sceltaOracolo(s)) return;
         contaRipiego();
     }
 

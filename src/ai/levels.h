@@ -10,6 +10,10 @@
 
 namespace tressette {
 
+// A level beyond the game's options: the Oracolo sees every hand, a yardstick for the simulator,
+// never offered in the game nor read from the settings file.
+constexpr uint8_t kLivelloOracolo = kLivelloCampione + 1;
+
 struct Livelli {
     // A seat's own level, by seat 1..4, where it differs from the game's option (Livello): the
     // simulator sets the level of each pair.

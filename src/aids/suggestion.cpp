@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The hint: the strongest computer level plays seat 1 on a copy of the record, off the window's
+// The hint: the strongest computer level (the Campione) plays seat 1 on a copy of the record, off the window's
 // thread, and the game lifts the card it would play and names its call. The person still
 // chooses; the game's own record and random generator are never touched.
+#include "ai/campione/campione.h"
 #include "ai/card_choice.h"
 #include "aids/aiuti.h"
 #include "events/pump.h"
@@ -11,7 +12,6 @@ namespace tressette {
 
 namespace {
 constexpr double kSollevata = 14;  // how far the hinted card rises from the fan
-constexpr uint8_t kLivelloPiuForte = kLivelloEsperto;
 
 // A seed from what seat 1 may know (its hand and the cards played): the same moment gets the
 // same hint, and the hidden hands play no part in it.
@@ -26,10 +26,14 @@ uint32_t semeDelMomento(const Stato& s) {
 }  // namespace
 
 Consiglio consiglioPerLaPersona(const Stato& stato) {
+    // The strongest level, the Campione, records nothing; when the record does not add up for
+    // it, the seat's choice by rule is made on a copy.
+    const ConsiglioCampione c = consiglioCampione(stato, semeDelMomento(stato));
+    if (c.carta != 0) return {c.carta, c.chiamata};
     Stato copia = stato;
     Casuale caso(semiInSequenza(semeDelMomento(stato)));
     Livelli livelli;
-    livelli.perPosto[1] = kLivelloPiuForte;
+    livelli.perPosto[1] = kLivelloNormale;
     scelgo_carta_da_giocare(copia, caso, livelli);
     return {copia.Carta_Scelta, copia.Segnale[1]};
 }

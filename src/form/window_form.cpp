@@ -388,6 +388,7 @@ FinestraDelGioco::FinestraDelGioco(const MisureTesto& misure, Lingua lingua)
     int livello = m.aggiungi(Voce::menu_livello, 0, t(Testo::MenuLivello), opzioni);
     m.aggiungi(Voce::livello, 0, t(Testo::LivelloNormale), livello);
     m.aggiungi(Voce::livello, 1, t(Testo::LivelloEsperto), livello);
+    m.aggiungi(Voce::livello, 2, t(Testo::LivelloCampione), livello);
     int lingue = m.aggiungi(Voce::menu_lingua, 0, t(Testo::MenuLingua), opzioni);
     m.aggiungi(Voce::lingua, 0, t(Testo::LinguaItaliano), lingue);
     m.aggiungi(Voce::lingua, 1, t(Testo::LinguaEnglish), lingue);

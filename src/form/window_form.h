@@ -60,7 +60,7 @@ enum class Voce : uint8_t {
     menu_score,
     menu_punti,  // 0..1
     menu_livello,
-    livello,  // 0..1
+    livello,  // 0..2
     menu_lingua,
     lingua,  // 0 Italiano, 1 English
     menu_sounds,

@@ -64,7 +64,7 @@ inline const std::string kSenzaChiamata = "2800";   // the card goes on without 
 enum : uint8_t { kLinguaItaliana = 0, kLinguaInglese = 1 };
 
 // Computer level (the settings file's 51st line).
-enum : uint8_t { kLivelloNormale = 0, kLivelloEsperto = 1 };
+enum : uint8_t { kLivelloNormale = 0, kLivelloEsperto = 1, kLivelloCampione = 2 };
 
 // The record is grouped into sub-records, one for each part of the game; Stato joins them, so
 // that every procedure reads and writes the fields by their names (s.Mani, s.Turno...) while a

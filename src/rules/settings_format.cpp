@@ -154,7 +154,7 @@ void leggiTestoConfigurazione(std::string_view testo, Stato& s, const std::strin
     }
     if (s.Mazzo[1] != 0) s.Ripeti_Attivo = kVero;
     if (auto v = l.facoltativo(kRigaCartaro, 0, 4)) s.Cartaro = static_cast<uint8_t>(*v);
-    if (auto v = l.facoltativo(kRigaLivello, kLivelloNormale, kLivelloEsperto))
+    if (auto v = l.facoltativo(kRigaLivello, kLivelloNormale, kLivelloCampione))
         s.Livello = static_cast<uint8_t>(*v);
     if (auto v = l.facoltativo(kRigaLingua, kLinguaItaliana, kLinguaInglese))
         s.Lingua = static_cast<uint8_t>(*v);

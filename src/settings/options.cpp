@@ -120,8 +120,8 @@ void Configurazione::applicoLingua() {
 }
 
 void Configurazione::livello_Click(int Index) {
-    if (Index < kLivelloNormale || Index > kLivelloEsperto) return;
-    spostoSpunta(f.menu(), Voce::livello, kLivelloNormale, kLivelloEsperto, Index);
+    if (Index < kLivelloNormale || Index > kLivelloCampione) return;
+    spostoSpunta(f.menu(), Voce::livello, kLivelloNormale, kLivelloCampione, Index);
     s.Livello = static_cast<uint8_t>(Index);
     Set_Write();
 }

@@ -13,6 +13,7 @@
 #include "ai/fallback_pick.h"
 #include "ai_fixture.h"
 #include "esperto_fixture.h"
+#include "hidden_hands.h"
 #include "support/case_names.h"
 
 namespace tressette {
@@ -46,45 +47,6 @@ Esito sceltaConSeme(Stato s, uint32_t seme) {
     return esito(s, s.Turno);
 }
 
-// The same record with everything the seat may not see changed: the other seats' unplayed cards
-// dealt anew among them (each keeping its number of cards), their held-card marks rebuilt, their
-// dealt honours, unannounced declarations, suits to lead back and stale table entries scrambled.
-Stato altreManiNascoste(const Stato& s, Casuale& caso) {
-    Stato t = s;
-    std::vector<uint8_t*> posti;
-    std::vector<uint8_t> carte;
-    for (int p = 1; p <= kPosti; ++p) {
-        if (p == t.Turno) continue;
-        for (int n = 1; n <= kCartePerMano; ++n) {
-            uint8_t& v = t.Mani[p][n];
-            if (v < 1 || v > kCarte) continue;
-            posti.push_back(&v);
-            carte.push_back(v);
-        }
-    }
-    for (int i = static_cast<int>(carte.size()) - 1; i > 0; --i)
-        std::swap(carte[i], carte[caso.intero(i + 1)]);
-    for (size_t i = 0; i < carte.size(); ++i) *posti[i] = carte[i];
-    const int nelLaPresa = static_cast<int>(t.Storia.size() % kPosti);
-    for (int p = 1; p <= kPosti; ++p) {
-        if (p == t.Turno) continue;
-        t.Memoria[p] = {};
-        for (int n = 1; n <= kCartePerMano; ++n) {
-            const uint8_t v = t.Mani[p][n];
-            if (v >= 1 && v <= kCarte) t.Memoria[p][Seme(v)][ValCarta(v)] = kSegnoTenuta;
-        }
-        for (auto& valore : t.Accusi[p])
-            for (auto& b : valore) b = static_cast<uint8_t>(caso.intero(2));
-        if (!t.Accuso_Annunciato[p]) t.Accuso_Dichiarato[p].valore[1] = kAccusoQuattro;
-        t.Seme_Da_Ritornare[p] = static_cast<uint8_t>(caso.intero(5));
-        bool giocaInQuestaPresa = false;
-        for (int k = 0; k < nelLaPresa; ++k)
-            giocaInQuestaPresa |= t.Storia[t.Storia.size() - 1 - k].posto == p;
-        if (!giocaInQuestaPresa) t.Tavolo[p] = static_cast<uint8_t>(1 + caso.intero(kCarte));
-    }
-    return t;
-}
-
 TEST(Esperto, VedeSoloCioCheIlSuoPostoPuoVedere) {
     const auto posizioni = prova::posizioniDiSmazzate(6, 2024);
     Casuale altro(semiInSequenza(8));
@@ -92,7 +54,7 @@ TEST(Esperto, VedeSoloCioCheIlSuoPostoPuoVedere) {
     for (size_t i = 0; i < posizioni.size(); ++i) {
         const Stato& s = posizioni[i];
         SCOPED_TRACE(::testing::Message() << "position " << i);
-        const Stato t = altreManiNascoste(s, altro);
+        const Stato t = prova::altreManiNascoste(s, altro);
         diverse += t.Mani != s.Mani;
         const Esito a = sceltaConSeme(s, 100 + static_cast<uint32_t>(i));
         EXPECT_EQ(a, sceltaConSeme(t, 100 + static_cast<uint32_t>(i)));

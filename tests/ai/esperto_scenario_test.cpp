@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Whole deals of the real match loop with the Esperto at every seat, seat 1 played by the
-// computer player through the person's clicks and call list, as the simulator plays it.
+// Whole deals of the real match loop with a searching level (Esperto, Campione) at every seat,
+// seat 1 played by the computer player through the person's clicks and call list, as the
+// simulator plays it.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -12,11 +13,12 @@
 namespace tressette {
 namespace {
 
-TEST(EspertoNelGioco, IlPosto1ChiamaDallaListaESiGiocaSecondoLeRegole) {
+class LivelloNelGioco : public ::testing::TestWithParam<uint8_t> {};
+
+TEST_P(LivelloNelGioco, IlPosto1ChiamaDallaListaESiGiocaSecondoLeRegole) {
     constexpr int kSmazzate = 3;
     PartitaHeadless partita(prova::impostazioni({}));
-    for (int posto = 1; posto <= kPosti; ++posto)
-        partita.g.livelli.perPosto[posto] = kLivelloEsperto;
+    for (int posto = 1; posto <= kPosti; ++posto) partita.g.livelli.perPosto[posto] = GetParam();
     partita.g.livelli.tempoMs = prova::kTempoProva;
     int chiamate = 0, bugie = 0;
     struct Spia : OsservatorePartite {
@@ -62,6 +64,12 @@ TEST(EspertoNelGioco, IlPosto1ChiamaDallaListaESiGiocaSecondoLeRegole) {
     EXPECT_GT(chiamate, 0);  // seat 1's leads carried the computer's calls, through the list
     EXPECT_EQ(bugie, 0);
 }
+
+INSTANTIATE_TEST_SUITE_P(Livelli, LivelloNelGioco,
+                         ::testing::Values(kLivelloEsperto, kLivelloCampione),
+                         [](const auto& info) {
+                             return info.param == kLivelloEsperto ? "Esperto" : "Campione";
+                         });
 
 }  // namespace
 }  // namespace tressette

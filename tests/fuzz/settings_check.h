@@ -22,7 +22,7 @@ inline EsitoLettura controlloConfigurazione(std::string_view testo) {
     const bool valido = s.Velocita >= 1 && s.Velocita <= 3 && s.Fruscio <= 1 &&
                         (s.Musica == 0 || s.Musica == kMusicaSequenziale) &&
                         s.Chiamate_Tutti >= 1 && s.Chiamate_Tutti <= 2 && s.Punteggio_Scelto <= 1 &&
-                        s.Cartaro <= 4 && s.Livello <= 1;
+                        s.Cartaro <= 4 && s.Livello <= kLivelloCampione;
     if (!valido) return EsitoLettura::Violazione;
     Stato ancora;
     try {

@@ -25,6 +25,7 @@ TEST(Avvio, SegniDeiMenuDalleImpostazioni) {
     EXPECT_TRUE(m.checked(Voce::nomusic));
     EXPECT_TRUE(m.checked(Voce::livello, 0));
     EXPECT_FALSE(m.checked(Voce::livello, 1));
+    EXPECT_FALSE(m.checked(Voce::livello, 2));
     EXPECT_EQ(partita.g.s.Ritardo_Base, 30);
     EXPECT_EQ(m.voce(Voce::menu_game).caption, "&Partita       ");
     EXPECT_EQ(m.voce(Voce::menu_quit).caption, "&Esci           ");

@@ -72,7 +72,8 @@ INSTANTIATE_TEST_SUITE_P(
                       CasoOpzione{"ChiamateSoloDiChiApre", Voce::menu_call_yes, 1, 2, 2},
                       CasoOpzione{"PunteggioA31", Voce::menu_punti, 0, 1, 1},
                       CasoOpzione{"FruscioNo", Voce::menu_card_rustle, 0, 1, 0},
-                      CasoOpzione{"LivelloEsperto", Voce::livello, 0, 1, 1}),
+                      CasoOpzione{"LivelloEsperto", Voce::livello, 0, 2, 1},
+                      CasoOpzione{"LivelloCampione", Voce::livello, 0, 2, 2}),
     [](const auto& info) { return info.param.nome; });
 
 TEST(Opzioni, LaVelocitaCambiaLaPausaSubito) {

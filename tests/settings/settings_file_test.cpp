@@ -171,6 +171,34 @@ TEST(Configurazione, OpzioniFuoriSceltaPrendonoIlPredefinito) {
     EXPECT_EQ(s.Punteggio_Scelto, kPunteggioPredefinito);
 }
 
+// The level line (the 51st): Normale, Esperto and Campione are read as written; anything else
+// leaves the level at Normale.
+struct CasoLivello {
+    const char* nome;
+    const char* riga;
+    uint8_t livello;
+};
+
+class RigaDelLivello : public ::testing::TestWithParam<CasoLivello> {};
+
+TEST_P(RigaDelLivello, LettaONormale) {
+    std::vector<std::string> r = righe(testoConfigurazione(esempio()));
+    r[50] = GetParam().riga;
+    Stato s;
+    leggiTestoConfigurazione(unisci(r), s);
+    EXPECT_EQ(s.Livello, GetParam().livello);
+    EXPECT_EQ(righe(testoConfigurazione(s))[50], s.Livello == kLivelloNormale ? " 0 " : r[50]);
+}
+
+INSTANTIATE_TEST_SUITE_P(Livelli, RigaDelLivello,
+                         ::testing::Values(CasoLivello{"Normale", " 0 ", kLivelloNormale},
+                                           CasoLivello{"Esperto", " 1 ", kLivelloEsperto},
+                                           CasoLivello{"Campione", " 2 ", kLivelloCampione},
+                                           CasoLivello{"Oltre", " 3 ", kLivelloNormale},
+                                           CasoLivello{"Negativo", " -1 ", kLivelloNormale},
+                                           CasoLivello{"Illeggibile", "x", kLivelloNormale}),
+                         [](const auto& info) { return info.param.nome; });
+
 TEST(Configurazione, RigheDelMazzoMancantiODanneggiate) {
     std::vector<std::string> r = righe(testoConfigurazione(esempio()));
     {

@@ -3,13 +3,15 @@
 // and the automatic person at seat 1, checking the rules' invariants at every card.
 //
 //   tressette-sim --deals N [--seed S] [--target 21|31] [--trace FILE]
-//                 [--pair-a normale|esperto] [--pair-b normale|esperto] [--duplicate]
-//                 [--budget-ms MS]
+//                 [--pair-a LEVEL] [--pair-b LEVEL] [--duplicate] [--budget-ms MS]
+//
+// LEVEL is normale, esperto, campione or oracolo (the Oracolo sees every hand: a yardstick for
+// the other levels, not a level of the game).
 //
 // --pair-a sets the computer level of seats 1 and 3 and has seat 1 played by the computer player
 // too (through the person's clicks and call list); --pair-b sets the level of seats 2 and 4.
 // Without them the seats play at the level of the settings file (Normale).
-// --budget-ms is the Esperto's budget per choice (default: the game's own).
+// --budget-ms is the Esperto's and the Campione's budget per choice (default: the game's own).
 // --duplicate plays every deck twice: the next deal uses the same deck with the next dealer, so
 // every hand moves on by one seat and each pair gets the cards the other pair had, in the same
 // places relative to the dealer. When that next deal starts a new match, the dealer draw is
@@ -42,7 +44,8 @@ constexpr double kZ95 = 1.96;
 [[noreturn]] void uso() {
     std::fprintf(stderr,
                  "uso: tressette-sim --deals N [--seed S] [--target 21|31] [--trace FILE]\n"
-                 "                   [--pair-a normale|esperto] [--pair-b normale|esperto]\n"
+                 "                   [--pair-a normale|esperto|campione|oracolo]\n"
+                 "                   [--pair-b normale|esperto|campione|oracolo]\n"
                  "                   [--duplicate] [--budget-ms MS]\n");
     std::exit(2);
 }
@@ -57,6 +60,8 @@ long numero(const char* testo) {
 uint8_t livello(const std::string& testo) {
     if (testo == "normale") return kLivelloNormale;
     if (testo == "esperto") return kLivelloEsperto;
+    if (testo == "campione") return kLivelloCampione;
+    if (testo == "oracolo") return kLivelloOracolo;
     uso();
 }
 

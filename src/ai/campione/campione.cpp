@@ -1,0 +1,111 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The "Campione" level: the Esperto's view of the deal, with exact solves where they fit.
+//
+// 1. The seat sees the deal through the Esperto's SeatView (its own hand and the public record
+//    only) and draws lay-outs of the unseen cards with the Esperto's WorldSampler.
+// 2. Once the deal is short enough that the budget buys a dozen exact solves (at the median cost
+//    of a solve with that many cards left), every lay-out is solved with all hands open
+//    (ai/solver): each candidate card is credited with the result its pair can force after it in
+//    that lay-out (whole points, thirds as the tie-break), and the card with the best total over
+//    the lay-outs is played (world_solving.h). At the game's budget that is from the third trick
+//    on; at 10 ms from the fifth.
+// 3. Earlier in the deal, when one exact solve would take most of the budget, the Esperto's own
+//    search (greedy playouts of sampled lay-outs) chooses.
+// 4. The work is fixed by the budget, never by the clock: a number of solver nodes calibrated
+//    against the machine (bench/campione_bench.cpp), the table emptied before each choice, and
+//    the search seeded from the game's generator, so the same seed gives the same choice.
+// Its calls and its answer to a partner's busso are the Esperto's conventions (the candidates
+// come from them). While it solves lay-outs it calls volo and striscio but does not knock: the
+// open-handed solves see no use in a busso; earlier the Esperto's search may knock.
+#include "ai/campione/campione.h"
+
+#include <algorithm>
+#include <memory>
+
+#include "ai/campione/record_choice.h"
+#include "ai/campione/world_solving.h"
+#include "ai/esperto/esperto.h"
+#include "ai/esperto/search.h"
+#include "ai/esperto/seat_view.h"
+
+namespace tressette {
+
+namespace campione {
+
+namespace {
+
+constexpr double kDueAllaTrentadue = 4294967296.0;
+// Solver nodes per millisecond of one core of the reference machine, with a margin
+// (bench/campione_bench.cpp --calibrate measured 76,000).
+constexpr long kNodiPerMs = 60000;
+// The nodes a lay-out's every-card solve takes at the median, by the cards still to be played
+// (bench/campione_bench.cpp --calibrate); with more cards than these, it is too dear to try.
+constexpr int kCarteRisolvibili = 32;
+constexpr long kNodiPerMondo[kCarteRisolvibili + 1] = {
+    1,     1,     2,     3,     4,     10,    12,     24,     38,     66,     123,
+    190,   361,   358,   458,   851,   2121,  1878,   2739,   4483,   12670,  10770,
+    16007, 17153, 56568, 43628, 68643, 79693, 210951, 243339, 207682, 258922, 963410};
+// Solves begin once the budget buys at least this many lay-outs at that median.
+constexpr long kMinimoMondi = 12;
+// When no lay-out could be solved within the budget, the Esperto searches with this share of it.
+constexpr int kQuotaRipiego = 4;
+
+// A 64-bit seed for the search, drawn from the game's generator.
+uint64_t semeRicerca(Casuale& caso) {
+    const auto alto = static_cast<uint64_t>(caso.r() * kDueAllaTrentadue);
+    const auto basso = static_cast<uint64_t>(caso.r() * kDueAllaTrentadue);
+    return (alto << 32) | basso;
+}
+
+// One solver for every Campione seat of the thread. Its solves, from the middle of the deal on,
+// need a smaller table than a whole deal's.
+constexpr int kBitTabella = 18;
+solver::Solver& risolutore() {
+    thread_local std::unique_ptr<solver::Solver> s = std::make_unique<solver::Solver>(kBitTabella);
+    return *s;
+}
+
+}  // namespace
+
+long nodesFor(int budgetMs) {
+    return static_cast<long>(budgetMs) * kNodiPerMs;
+}
+
+bool solvesAt(int budgetMs, int cardsLeft) {
+    return cardsLeft <= kCarteRisolvibili &&
+           nodesFor(budgetMs) >= kMinimoMondi * kNodiPerMondo[cardsLeft];
+}
+
+esperto::Candidate choose(const esperto::SeatView& v, int budgetMs, uint64_t seed) {
+    using namespace esperto;
+    const int carteRimaste = kCarte - count(v.played);
+    Candidate scelta;
+    int budgetEsperto = budgetMs;
+    if (solvesAt(budgetMs, carteRimaste)) {
+        scelta = solveWorlds(v, nodesFor(budgetMs), seed, risolutore()).choice;
+        budgetEsperto = std::max(1, budgetMs / kQuotaRipiego);
+    }
+    if (scelta.card < 0) scelta = search(v, budgetEsperto, seed).choice;
+    return scelta;
+}
+
+}  // namespace campione
+
+ConsiglioCampione consiglioCampione(const Stato& s, uint64_t seme, const Livelli& livelli) {
+    const esperto::SeatView v = esperto::buildSeatView(s);
+    if (!v.consistent || v.hand == 0) return {};
+    const esperto::Candidate scelta = campione::choose(v, tempoEsperto(livelli), seme);
+    if (scelta.card < 0) return {};
+    return {esperto::codeOfIndex(scelta.card), scelta.call};
+}
+
+bool sceltaCampione(Stato& s, Casuale& caso, const Livelli& livelli) {
+    const esperto::SeatView v = esperto::buildSeatView(s);
+    if (!v.consistent || v.hand == 0) return false;
+    const esperto::Candidate scelta =
+        campione::choose(v, tempoEsperto(livelli), campione::semeRicerca(caso));
+    if (scelta.card < 0) return false;
+    return campione::registraScelta(s, v, scelta.card, scelta.call);
+}
+
+}  // namespace tressette

@@ -1,0 +1,50 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "ai/campione/world_solving.h"
+
+#include "ai/campione/solver_view.h"
+#include "ai/esperto/world_sampler.h"
+
+namespace tressette::campione {
+
+WorldsResult solveWorlds(const esperto::SeatView& v, long nodeBudget, uint64_t seed,
+                         solver::Solver& solver) {
+    WorldsResult r;
+    for (const esperto::Candidate& c : esperto::candidatesOf(v)) {
+        if (c.call != kBusso) r.candidates.push_back(c);
+    }
+    r.totals.assign(r.candidates.size(), 0);
+    if (r.candidates.size() <= 1) {
+        if (!r.candidates.empty()) r.choice = r.candidates.front();
+        return r;
+    }
+
+    // The table starts empty for every choice, so that the nodes a lay-out costs (and so how
+    // many lay-outs the budget buys) never depend on what was searched before.
+    solver.forget();
+    esperto::FastRandom rng(seed);
+    esperto::WorldSampler sampler(v);
+    esperto::World w;
+    while (r.worlds < kMaxWorlds && r.nodes < nodeBudget && sampler.sample(rng, w)) {
+        solver.setNodeLimit(nodeBudget - r.nodes);
+        const solver::Solution sol = solver.solveEveryCard(dealOf(v, w));
+        if (!sol.complete) break;
+        r.nodes += sol.nodes;
+        for (size_t i = 0; i < r.candidates.size(); ++i) {
+            const int card = toSolverCard(r.candidates[i].card);
+            for (const solver::CardValue& cv : sol.cards) {
+                if (cv.card == card) r.totals[i] += cv.value;
+            }
+        }
+        r.worlds += 1;
+    }
+    solver.setNodeLimit(0);
+    if (r.worlds == 0) return r;
+    size_t best = 0;
+    for (size_t i = 1; i < r.totals.size(); ++i) {
+        if (r.totals[i] > r.totals[best]) best = i;
+    }
+    r.choice = r.candidates[best];
+    return r;
+}
+
+}  // namespace tressette::campione

@@ -1,0 +1,74 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "ai/solver/quick_bounds.h"
+
+#include <algorithm>
+#include <array>
+#include <cstdint>
+
+namespace tressette::solver {
+
+namespace {
+
+// By the ten cards of one suit: how many, and how many thirds they hold.
+struct LaneTables {
+    std::array<uint8_t, kLaneCards + 1> cards{}, thirds{};
+};
+constexpr LaneTables makeLaneTables() {
+    LaneTables t;
+    for (Cards lane = 0; lane <= kLaneCards; ++lane) {
+        t.cards[lane] = static_cast<uint8_t>(count(lane));
+        t.thirds[lane] = static_cast<uint8_t>(thirdsIn(lane));
+    }
+    return t;
+}
+constexpr LaneTables kLanes = makeLaneTables();
+
+// The least a seat holding `held` (one suit's lane) gives to `tricks` tricks led in that suit:
+// it follows with its cards of no points first, then those of one third, the Asso last; once out
+// of the suit it may throw a card of no points (counted as nothing).
+int cheapestFollow(Cards held, int tricks) {
+    const int take = std::min<int>(tricks, kLanes.cards[held]);
+    const int none = kLanes.cards[held & kNoPointsLane];
+    const int ones = kLanes.cards[held & kOneThirdLane];
+    const int beyondNone = std::max(take - none, 0);
+    return std::min(beyondNone, ones) + kThirdsPerPoint * std::max(beyondNone - ones, 0);
+}
+
+}  // namespace
+
+Bounds quickBounds(const Cards* hands, int leader, int thirdsA, int left, int tricksLeft) {
+    Bounds b{dealValue(thirdsA, false), dealValue(thirdsA + left, true)};
+
+    // The leader's cards stronger than every other card of their suit: the leader keeps the lead
+    // while it plays them.
+    const Cards mine = hands[leader];
+    const Cards others = hands[0] | hands[1] | hands[2] | hands[3];
+    int winners = 0, sure = 0;
+    for (int suit = 0; suit < kSuits; ++suit) {
+        const int shift = kLane * suit;
+        const Cards my = (mine >> shift) & kLaneCards;
+        if (!my) continue;
+        const Cards theirs = (others >> shift) & kLaneCards & ~my;
+        const Cards top = theirs ? my & ~((Cards{2} << highest(theirs)) - 1) : my;
+        if (!top) continue;
+        const int k = kLanes.cards[top];
+        winners += k;
+        sure += kLanes.thirds[top];
+        for (int k2 = 1; k2 < kSeats; ++k2)
+            sure += cheapestFollow((hands[(leader + k2) & 3] >> shift) & kLaneCards, k);
+    }
+    if (winners == 0) return b;
+    const bool ours = pairOf(leader) == 0;
+    if (winners >= tricksLeft) {
+        // Every trick left goes to the leader's side.
+        const int v = ours ? dealValue(thirdsA + left, true) : dealValue(thirdsA, false);
+        return {v, v};
+    }
+    if (ours)
+        b.lower = dealValue(thirdsA + sure, false);
+    else
+        b.upper = dealValue(thirdsA + left - sure, true);
+    return b;
+}
+
+}  // namespace tressette::solver

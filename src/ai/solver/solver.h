@@ -1,0 +1,134 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// The exact solver of a deal whose four hands are all known. From any point of the deal (at the
+// start of a trick or inside one) it finds the best result each pair can force for the rest of
+// the deal, by the game's own accounting: at the end of the deal a pair's thirds turn into whole
+// points with the fraction dropped, the last trick adds a whole point, and the thirds break ties
+// (a result is 20 * whole points + thirds, see solver_cards.h; the pairs' results add up to
+// kDealValue over a whole deal). It also finds the value of every legal card of the seat to play.
+//
+// The search is alpha-beta over the cards, always to the end of the deal, run as a sequence of
+// null-window searches that home in on the value (MTD). What makes it fast:
+//  - equivalent cards are tried once: cards of one suit in one hand, with no card still in play
+//    between them and the same points, play alike;
+//  - a transposition table at the start of every trick, keyed on the cards' relative order so
+//    that positions differing only in cards already played share an entry (position_key.h);
+//    entries hold bounds, so every null-window search profits from the others;
+//  - move ordering: the table's best lead first, then cards that surely win a trick, that give
+//    points to a trick the partner surely takes, or that cost the least to a trick that is lost;
+//  - bounds that need no search: the points still in play, and the tricks the leader surely
+//    takes with its top cards;
+//  - the last two tricks played out in small tables, with no look-up (quicker than the memory
+//    access);
+//  - the whole points searched before the thirds: the six results of one number of whole points
+//    are only bisected once the whole points are known.
+
+#include <array>
+#include <vector>
+
+#include "ai/solver/move_order.h"
+#include "ai/solver/solver_cards.h"
+#include "ai/solver/transposition_table.h"
+
+namespace tressette::solver {
+
+// A deal as far as it has gone: the cards each seat holds, the trick on the table and the
+// thirds each pair has taken in finished tricks.
+struct Deal {
+    std::array<Cards, kSeats> hands{};
+    int leader = 0;   // the seat that leads (or led) the current trick
+    int inTrick = 0;  // cards already on the table, 0..3
+    std::array<int, kSeats> trick{kNoCard, kNoCard, kNoCard, kNoCard};  // in play order
+    std::array<int, 2> thirds{};
+
+    int toPlay() const { return (leader + inTrick) & 3; }
+    // The legal cards of the seat to play: those of the suit led when it holds any.
+    Cards legal() const;
+};
+
+struct CardValue {
+    int card = kNoCard;
+    int value = 0;  // the result the seat's pair can force after playing this card
+};
+
+struct Solution {
+    bool complete = false;         // false when the node limit stopped the search
+    std::array<int, 2> value{};    // the best result each pair can force
+    int best = kNoCard;            // a card of the seat to play that forces it
+    std::vector<CardValue> cards;  // every legal card of the seat to play
+    long nodes = 0;
+};
+
+class Solver {
+  public:
+    static constexpr int kDefaultTableBits = 20;
+    explicit Solver(int tableBits = kDefaultTableBits);
+
+    // The best result of each pair and a card that forces it.
+    Solution solve(const Deal& deal);
+    // The same, with the value of every legal card of the seat to play.
+    Solution solveEveryCard(const Deal& deal);
+
+    // Forgets every position searched so far: the searches that follow do the same work, and so
+    // count the same nodes, whatever was searched before.
+    void forget() { table_.forget(); }
+
+    // The searches stop, incomplete, after this many nodes (cards played in the search) in
+    // all; 0 for no limit. The count starts again with each call to setNodeLimit.
+    void setNodeLimit(long nodes);
+
+    // What the searches did since the solver was made: how many null-window searches, and by
+    // the number of tricks left, how many trick starts were searched and how many of them were
+    // found in the table.
+    struct Stats {
+        long searches = 0;
+        std::array<long, kTricks + 1> leads{}, hits{};
+        std::array<long, kTricks + 1> cards{};  // cards played in the searches
+    };
+    const Stats& stats() const { return stats_; }
+
+  private:
+    // Counts cards played in the search, by the tricks left.
+    void tally(int tricksLeft, int cards) {
+        nodes_ += cards;
+        stats_.cards[tricksLeft] += cards;
+    }
+    int lead(int alpha, int beta);
+    int follow(int ply, int winSeat, int winCard, int trickThirds, int alpha, int beta);
+    int close(int winSeat, int trickThirds, int alpha, int beta);
+    int lastTrick();
+    int twoTricks(int alpha, int beta);
+
+    // The value of the current point of the deal for pair 0, found by null-window searches.
+    int valueFromHere(int guess);
+    int searchHere(int alpha, int beta);
+    void setUp(const Deal& deal);
+
+    // The point the search starts from, and the root's cards played and taken back.
+    struct RootState {
+        std::array<Cards, kSeats> hands;
+        int leader, thirdsA, thirdsLeft, tricksLeft, ply, winSeat, winCard, trickThirds;
+    };
+    RootState saveRoot() const;
+    void restoreRoot(const RootState& r);
+    void playAtRoot(int card);
+    void rootMoves(const Deal& deal, MoveList& moves) const;
+    static Cards rootInPlay(const Deal& deal);
+
+    TranspositionTable table_;
+    std::array<Cards, kSeats> hand_{};
+    int leader_ = 0;
+    int thirdsA_ = 0;
+    int thirdsLeft_ = 0;  // thirds of the cards not yet in a closed trick
+    int tricksLeft_ = 0;  // tricks not yet closed, the current one included
+    // The trick on the table at the point being searched from.
+    int ply_ = 0;
+    int winSeat_ = 0, winCard_ = kNoCard, trickThirds_ = 0;
+
+    Stats stats_;
+    long nodes_ = 0;
+    long limit_ = 0;
+    bool stopped_ = false;
+};
+
+}  // namespace tressette::solver
