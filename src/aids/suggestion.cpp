@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The hint: the strongest computer level (the Campione) plays seat 1 on a copy of the record, off the window's
-// thread, and the game lifts the card it would play and names its call. The person still
-// chooses; the game's own record and random generator are never touched.
+// The hint: the strongest computer level (the Campione) plays seat 1 on a copy of the record, off
+// the window's thread, and the game lifts the card it would play and names its call. The person
+// still chooses; the game's own record and random generator are never touched.
 #include "ai/campione/campione.h"
 #include "ai/card_choice.h"
 #include "aids/aiuti.h"

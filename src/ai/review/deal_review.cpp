@@ -37,7 +37,8 @@ std::array<int, 2> AnalisiSmazzata::terziPrima(int i) const {
             tavolo[g.posto] = g.carta;
             punti += terziCarta(g.carta);
         }
-        const int vincitore = vincitoreDellaPresa(tavolo, storia_[static_cast<size_t>(presa)].posto);
+        const int vincitore =
+            vincitoreDellaPresa(tavolo, storia_[static_cast<size_t>(presa)].posto);
         terzi[(vincitore - 1) & 1] += punti;
     }
     return terzi;
