@@ -5,10 +5,12 @@
 // strongest computer player, and the guide's lines for a first match.
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "ai/review/deal_review.h"
 #include "form/context.h"
 
 namespace tressette {
@@ -53,16 +55,37 @@ class Aiuti : public ParteDelGioco {
     // The line on the table goes at the next click or key.
     void togliAvviso();
 
+    // The review of the deal just finished, from its score sheet until the next deal starts:
+    // stepped with the arrows or the buttons, closed with Esc or its button.
+    void smazzataFinita(bool finita) { smazzataFinita_ = finita; }
+    bool revisioneDisponibile() const;
+    bool revisioneAperta() const { return revisione_ != nullptr; }
+    void rivedi_Click();
+    void passoRevisione(int verso);
+    void chiudiRevisione();
+
     // The aids' menu items enabled as the moment allows, the guide's option checked.
     void aggiornaMenu();
 
   private:
+    struct Revisione {
+        std::shared_ptr<AnalisiSmazzata> analisi;
+        std::vector<ValoreGiocata> valori;  // of the plays valued so far, in order
+        int passo = 0;                      // the cards played in the view
+        bool aperta = true;
+        bool cambiata = false;
+    };
+    void mostraRevisione();
+    std::string testoPunti(int interi) const;
+
     void avviso(const std::string& testo);
     std::string nomeCarta(uint8_t carta) const;
 
     uint8_t evidenziata_ = 0;
     bool vistaAperta_ = false;
-    uint8_t suggerita_ = 0;  // the card lifted by the hint
+    bool smazzataFinita_ = false;
+    Revisione* revisione_ = nullptr;  // the review open, kept by rivedi_Click
+    uint8_t suggerita_ = 0;           // the card lifted by the hint
     double suggeritaTop_ = 0;
 };
 

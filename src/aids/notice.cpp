@@ -47,6 +47,7 @@ void Aiuti::aggiornaMenu() {
     MenuDelGioco& m = f.menu();
     m.enabled(Voce::ultima_presa, 0, ultimaPresaDisponibile());
     m.enabled(Voce::suggerimento, 0, suggerimentoDisponibile());
+    m.enabled(Voce::rivedi, 0, revisioneDisponibile());
     m.checked(Voce::guida, 1, s.Guida != 0);
     m.checked(Voce::guida, 0, s.Guida == 0);
 }

@@ -192,6 +192,25 @@ const std::array<std::string, kTesti>& catalogoInglese() {
               "You lead: right-click the card to call. Volo: no more of this suit; "
               "Busso: take it and lead it back; Striscio: I hold more of it.");
         metti(Testo::GuidaFoglio, "The score sheet: choose \"Continue\" in the \"Game\" menu.");
+        metti(Testo::VoceRivedi, "Review the deal");
+        metti(Testo::BottoneIndietro, "<");
+        metti(Testo::BottoneAvanti, ">");
+        metti(Testo::BottoneChiudi, "Close");
+        metti(Testo::RevisioneTitolo, "Trick %1, card %2 of 4");
+        metti(Testo::RevisioneInizio, "The hands as they were dealt");
+        metti(Testo::RevisioneGiocata, "%1 plays %2%3");
+        metti(Testo::RevisioneValore, "Best possible: %1; after this card: %2");
+        metti(Testo::RevisioneCosto, "Costs %1");
+        metti(Testo::RevisioneMigliore, "The best card");
+        metti(Testo::RevisioneInCorso, "Analysing: %1 of %2 cards");
+        metti(Testo::RevisionePunti, "%1 %2  -  %3");
+        metti(Testo::RevisionePersi, "Your pair gave away %1: %2");
+        metti(Testo::RevisioneNessunaPerdita, "Your pair always played the best card");
+        metti(Testo::RevisioneAiuto, "Arrows or buttons to step, Esc to close");
+        metti(Testo::UnPunto, "1 point");
+        metti(Testo::NumeroPunti, "%1 points");
+        metti(Testo::Terzi, "%1/3 of a point");
+        metti(Testo::ElencoMani, "tricks %1");
         metti(Testo::TestoInformazioni,
               "Tressette - version %1"
               "\n"

@@ -201,6 +201,25 @@ const std::array<std::string, kTesti>& catalogoItaliano() {
               "Apri tu: tasto destro sulla carta per chiamare. Volo: non ho altre carte del seme; "
               "busso: prendi e ritorna il seme; striscio: ne ho altre.");
         metti(Testo::GuidaFoglio, "Il foglio dei punti: nel menu \"Partita\" scegli \"Continua\".");
+        metti(Testo::VoceRivedi, "Rivedi la smazzata");
+        metti(Testo::BottoneIndietro, "<");
+        metti(Testo::BottoneAvanti, ">");
+        metti(Testo::BottoneChiudi, "Chiudi");
+        metti(Testo::RevisioneTitolo, "Mano %1, carta %2 di 4");
+        metti(Testo::RevisioneInizio, "Le mani come sono state servite");
+        metti(Testo::RevisioneGiocata, "%1 gioca %2%3");
+        metti(Testo::RevisioneValore, "Il meglio possibile: %1; dopo questa carta: %2");
+        metti(Testo::RevisioneCosto, "Costa %1");
+        metti(Testo::RevisioneMigliore, "La carta migliore");
+        metti(Testo::RevisioneInCorso, "Analisi in corso: %1 di %2 carte");
+        metti(Testo::RevisionePunti, "%1 %2  -  %3");
+        metti(Testo::RevisionePersi, "La tua coppia ha lasciato %1: %2");
+        metti(Testo::RevisioneNessunaPerdita, "La tua coppia ha giocato sempre la carta migliore");
+        metti(Testo::RevisioneAiuto, "Frecce o bottoni per scorrere, Esc per chiudere");
+        metti(Testo::UnPunto, "1 punto");
+        metti(Testo::NumeroPunti, "%1 punti");
+        metti(Testo::Terzi, "%1/3 di punto");
+        metti(Testo::ElencoMani, "mani %1");
         metti(Testo::TestoInformazioni,
               "Tressette - versione %1"
               ""

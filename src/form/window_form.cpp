@@ -23,6 +23,12 @@ constexpr double kAvvisoLeft = 110;
 constexpr double kAvvisoTop = 432;
 constexpr double kAvvisoWidth = 410;
 constexpr double kAvvisoHeight = 28;
+// The deal review's buttons.
+constexpr double kBottoniLeft = 290;
+constexpr double kBottoniTop = 134;
+constexpr double kBottoneWidth = 68;
+constexpr double kBottoneHeight = 16;
+constexpr double kBottoniSpazio = 8;
 constexpr double u(double twip) {
     return twip / kTwipPerUnita;
 }
@@ -61,6 +67,12 @@ const char* nomeControllo(Ctl c) {
             return "Evidenza";
         case Ctl::Avviso:
             return "Avviso";
+        case Ctl::Indietro:
+            return "Indietro";
+        case Ctl::Avanti:
+            return "Avanti";
+        case Ctl::Chiudi:
+            return "Chiudi";
     }
     return "?";
 }
@@ -133,6 +145,7 @@ constexpr VoceTradotta kVociTradotte[] = {
     {Voce::menu_aiuti, 0, Testo::MenuAiuti},
     {Voce::ultima_presa, 0, Testo::VoceUltimaPresa},
     {Voce::suggerimento, 0, Testo::VoceSuggerimento},
+    {Voce::rivedi, 0, Testo::VoceRivedi},
     {Voce::menu_guida, 0, Testo::MenuGuida},
     {Voce::guida, 1, Testo::Si},
     {Voce::guida, 0, Testo::No},
@@ -201,6 +214,8 @@ const char* MenuDelGioco::nome(Voce v) {
             return "ultima_presa";
         case Voce::suggerimento:
             return "suggerimento";
+        case Voce::rivedi:
+            return "rivedi";
         case Voce::menu_guida:
             return "menu_guida";
         case Voce::guida:
@@ -247,6 +262,12 @@ Rif FinestraDelGioco::rif(int posizione) {
             return {Ctl::Evidenza};
         case kAvviso:
             return {Ctl::Avviso};
+        case kIndietro:
+            return {Ctl::Indietro};
+        case kAvanti:
+            return {Ctl::Avanti};
+        case kChiudi:
+            return {Ctl::Chiudi};
     }
     throw std::out_of_range("posizione di controllo sconosciuta");
 }
@@ -255,7 +276,7 @@ FinestraDelGioco::FinestraDelGioco(const MisureTesto& misure, Lingua lingua)
     : f_(misure), menu_(f_.menu()) {
     f_.caption = tressette::testo(lingua, Testo::TitoloFinestra);
     registroFigure(f_);
-    std::vector<Controllo> controlli(kAvviso + 1);
+    std::vector<Controllo> controlli(kChiudi + 1);
     auto progetto = [&](Rif r, TipoControllo tipo, double l, double t, double w,
                         double h) -> Controllo& {
         Controllo& c = controlli[slot(r)];
@@ -295,6 +316,17 @@ FinestraDelGioco::FinestraDelGioco(const MisureTesto& misure, Lingua lingua)
     avviso.multilinea = true;
     avviso.solaLettura = true;
     avviso.centrato = true;
+
+    // The deal review's buttons, side by side at the top of the table.
+    const Testo didascalie[] = {Testo::BottoneIndietro, Testo::BottoneAvanti, Testo::BottoneChiudi};
+    const Ctl bottoni[] = {Ctl::Indietro, Ctl::Avanti, Ctl::Chiudi};
+    for (int i = 0; i < 3; ++i) {
+        Controllo& b = progetto({bottoni[i]}, T::Bottone, 0, 0, 0, 0);
+        b.left = kBottoniLeft + i * (kBottoneWidth + kBottoniSpazio), b.top = kBottoniTop;
+        b.width = kBottoneWidth, b.height = kBottoneHeight;
+        b.testo = tressette::testo(lingua, didascalie[i]);
+        b.sfondo = {224, 224, 224};
+    }
 
     constexpr double kAccusoPos[5][2] = {
         {0, 0}, {1320, 1680}, {840, 1320}, {720, 1080}, {240, 840}};
@@ -361,7 +393,7 @@ FinestraDelGioco::FinestraDelGioco(const MisureTesto& misure, Lingua lingua)
     for (int i : {kLine1, kLine2}) ordine.push_back(i);
     for (int i = kPrimaCarta; i <= kTesto; ++i) ordine.push_back(i);
     for (int i = kList1; i <= kOrologio; ++i) ordine.push_back(i);
-    for (int i : {kEvidenza, kAvviso}) ordine.push_back(i);
+    for (int i : {kEvidenza, kAvviso, kIndietro, kAvanti, kChiudi}) ordine.push_back(i);
     f_.ordineIniziale(std::move(ordine));
 
     // The menu bar. Several captions end in spaces that widen the bar.
@@ -405,6 +437,7 @@ FinestraDelGioco::FinestraDelGioco(const MisureTesto& misure, Lingua lingua)
     int aiuti = m.aggiungi(Voce::menu_aiuti, 0, t(Testo::MenuAiuti));
     m.aggiungi(Voce::ultima_presa, 0, t(Testo::VoceUltimaPresa), aiuti);
     m.aggiungi(Voce::suggerimento, 0, t(Testo::VoceSuggerimento), aiuti);
+    m.aggiungi(Voce::rivedi, 0, t(Testo::VoceRivedi), aiuti);
     int guida = m.aggiungi(Voce::menu_guida, 0, t(Testo::MenuGuida), aiuti);
     m.aggiungi(Voce::guida, 1, t(Testo::Si), guida);
     m.aggiungi(Voce::guida, 0, t(Testo::No), guida);
@@ -416,6 +449,9 @@ void FinestraDelGioco::lingua(Lingua lingua) {
     f_.caption = t(Testo::TitoloFinestra);
     voci({Ctl::List1}, vociChiamate(lingua));
     testo({Ctl::CMDNames}, t(Testo::BottoneOK));
+    testo({Ctl::Indietro}, t(Testo::BottoneIndietro));
+    testo({Ctl::Avanti}, t(Testo::BottoneAvanti));
+    testo({Ctl::Chiudi}, t(Testo::BottoneChiudi));
     for (const VoceTradotta& v : kVociTradotte) {
         if (menu_.esiste(v.voce, v.indice)) menu_.caption(v.voce, v.indice, t(v.testo));
     }

@@ -33,6 +33,9 @@ enum class Ctl : uint8_t {
     Line2,
     Evidenza,  // a bar over the card the keys or a hint point at
     Avviso,    // one line on the table: a hint, the guide, the last trick
+    Indietro,  // the deal review's buttons: a card back, a card on, close
+    Avanti,
+    Chiudi,
 };
 
 struct Rif {
@@ -75,6 +78,7 @@ enum class Voce : uint8_t {
     menu_aiuti,
     ultima_presa,
     suggerimento,
+    rivedi,
     menu_guida,
     guida,  // 0 No, 1 Si
     menu_quit,
@@ -140,6 +144,9 @@ constexpr int kLine1 = 57;
 constexpr int kLine2 = 58;
 constexpr int kEvidenza = 59;
 constexpr int kAvviso = 60;
+constexpr int kIndietro = 61;
+constexpr int kAvanti = 62;
+constexpr int kChiudi = 63;
 }  // namespace posizioni
 
 class FinestraDelGioco {
@@ -183,6 +190,12 @@ class FinestraDelGioco {
                 return kEvidenza;
             case Ctl::Avviso:
                 return kAvviso;
+            case Ctl::Indietro:
+                return kIndietro;
+            case Ctl::Avanti:
+                return kAvanti;
+            case Ctl::Chiudi:
+                return kChiudi;
         }
         throw std::out_of_range("controllo sconosciuto");
     }

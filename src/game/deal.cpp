@@ -10,6 +10,8 @@
 namespace tressette {
 
 void Gioco::daicarte() {
+    aiuti.smazzataFinita(false);
+    aiuti.aggiornaMenu();
     f.menu().enabled(Voce::menu_call, 0, false);
     f.menu().enabled(Voce::menu_score, 0, false);
     f.menu().enabled(Voce::menu_livello, 0, false);

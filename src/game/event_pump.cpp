@@ -52,6 +52,20 @@ void Gioco::gestisci(const Evento& e) {
         aiuti.chiudiUltimaPresa();
         return;
     }
+    // The deal review takes the keys and its buttons; any other input of the person does nothing
+    // while it is open.
+    if (aiuti.revisioneAperta() && inputDellaPersona) {
+        if (e.tipo == T::Tasto) {
+            if (e.indice == tasti::kSinistra) aiuti.passoRevisione(-1);
+            if (e.indice == tasti::kDestra) aiuti.passoRevisione(1);
+            if (e.indice == tasti::kEsc) aiuti.chiudiRevisione();
+        } else if (const auto r = controllo(); r && e.tipo == T::Click) {
+            if (r->ctl == Ctl::Indietro) aiuti.passoRevisione(-1);
+            if (r->ctl == Ctl::Avanti) aiuti.passoRevisione(1);
+            if (r->ctl == Ctl::Chiudi) aiuti.chiudiRevisione();
+        }
+        return;
+    }
     // A hint's or the guide's line goes at the next click or key.
     if (inputDellaPersona && e.tipo != T::Menu) {
         aiuti.togliAvviso();
@@ -173,6 +187,9 @@ void Gioco::gestisci(const Evento& e) {
                     break;
                 case Voce::suggerimento:
                     aiuti.suggerimento_Click();
+                    break;
+                case Voce::rivedi:
+                    aiuti.rivedi_Click();
                     break;
                 case Voce::guida:
                     guida_Click(e.indice);

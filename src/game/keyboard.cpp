@@ -10,7 +10,7 @@
 //   ↑ ↓        open the call list beside a led card, and move its choice
 //   N V B S    the call: none, Volo, Busso, Striscio
 //   Spazio     hurries the pause in progress
-//   U H        the last trick, the hint
+//   U H R      the last trick, the hint, the review of the deal just finished
 //   Esc        closes a panel or the call list
 #include <algorithm>
 
@@ -104,6 +104,9 @@ void Gioco::tasto(int codice) {
             break;
         case 'U':
             if (f.menu().raggiungibile(Voce::ultima_presa)) aiuti.ultimaPresa_Click();
+            break;
+        case 'R':
+            if (f.menu().raggiungibile(Voce::rivedi)) aiuti.rivedi_Click();
             break;
         case 'H':
             if (f.menu().raggiungibile(Voce::suggerimento)) aiuti.suggerimento_Click();

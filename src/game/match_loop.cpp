@@ -44,6 +44,7 @@ void Gioco::Main() {
         oss().smazzataDistribuita(s);
         gioco();
         const bool finita = punteggi.risultato();
+        aiuti.smazzataFinita(true);
         aiuti.aggiornaMenu();
         aiuti.guida(Passo::Foglio);
         if (finita && s.Guida != 0) {

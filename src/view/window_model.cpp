@@ -92,6 +92,18 @@ void Finestra::inFondo(int posizione) {
 
 // --- Superficie ---
 
+Superficie::Istantanea Superficie::istantanea() const {
+    return {elenco(), sfondo_, coloreTesto_, punti_, x_, y_};
+}
+
+void Superficie::ripristina(const Istantanea& i) {
+    cancella();
+    elenco_ = i.elenco;
+    superato_.assign(elenco_.size(), false);
+    sfondo_ = i.sfondo, coloreTesto_ = i.coloreTesto;
+    punti_ = i.punti, x_ = i.x, y_ = i.y;
+}
+
 void Superficie::cancella() {
     elenco_.clear();
     superato_.clear();

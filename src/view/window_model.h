@@ -142,6 +142,15 @@ class Superficie {
     uint64_t versione() const { return versione_; }
     const MisureTesto& misure() const { return *misure_; }
 
+    // What is drawn and the writing state, kept to be put back after a view that draws over it.
+    struct Istantanea {
+        std::vector<Disegno> elenco;
+        Colore sfondo, coloreTesto;
+        double punti = 8, x = 0, y = 0;
+    };
+    Istantanea istantanea() const;
+    void ripristina(const Istantanea& i);
+
   private:
     void aggiungi(Disegno d);
 

@@ -267,6 +267,44 @@ TEST_F(Aiuti_, IlSuggerimentoNonGuardaLeManiNascoste) {
     EXPECT_EQ(c1.chiamata, c2.chiamata);
 }
 
+TEST_F(Aiuti_, LaRevisioneDellaSmazzataSiApreScorreESiChiudeLasciandoTuttoComEra) {
+    std::string prima;
+    int fase = 0, passi = 0;
+    partita->p.persona([&] {
+        if (fase == 0 && PersonaAutomatica::fraLeSmazzate(s())) {
+            EXPECT_TRUE(partita->f.menu().enabled(Voce::rivedi));
+            prima = testoModello(partita->f.finestra());
+            partita->p.premiTasto('R');
+            fase = 1;
+            return true;
+        }
+        if (fase == 1) {
+            EXPECT_TRUE(aiuti().revisioneAperta());
+            EXPECT_TRUE(partita->f.c(Ctl::Avanti).visibile);
+            // Forty steps on, one back, then Esc.
+            if (passi < 40) {
+                partita->p.premiTasto(tasti::kDestra);
+                ++passi;
+                return true;
+            }
+            partita->p.premiTasto(tasti::kSinistra);
+            partita->p.premiTasto(tasti::kEsc);
+            fase = 2;
+            return true;
+        }
+        if (fase == 2) {
+            EXPECT_FALSE(aiuti().revisioneAperta());
+            EXPECT_EQ(testoModello(partita->f.finestra()), prima);
+            partita->p.chiudiFinestra();
+            fase = 3;
+            return true;
+        }
+        return (*persona)();
+    });
+    EXPECT_EQ(partita->esegui(), 0);
+    EXPECT_EQ(fase, 3);
+}
+
 class Guida_ : public Aiuti_ {
   protected:
     Guida_() : Aiuti_(1) {}

@@ -11,8 +11,9 @@
 namespace tressette {
 
 namespace {
-// A table of 2^18 entries: a finished deal is solved from each of its plays once.
-constexpr int kBitTabella = 18;
+// The solver's table, kept from one point of the deal to the next: later points find most of
+// their positions there.
+constexpr int kBitTabella = solver::Solver::kDefaultTableBits;
 
 int solverCard(uint8_t codice) {
     return campione::toSolverCard(esperto::indexOfCode(codice));
@@ -20,7 +21,9 @@ int solverCard(uint8_t codice) {
 }  // namespace
 
 AnalisiSmazzata::AnalisiSmazzata(std::vector<Giocata> storia)
-    : storia_(std::move(storia)), solver_(std::make_unique<solver::Solver>(kBitTabella)) {
+    : storia_(std::move(storia)),
+      posizioni_(kCarte + 1),
+      solver_(std::make_unique<solver::Solver>(kBitTabella)) {
     if (storia_.size() != static_cast<size_t>(kCarte))
         throw std::invalid_argument("una smazzata intera ha 40 giocate");
 }
@@ -44,29 +47,44 @@ std::array<int, 2> AnalisiSmazzata::terziPrima(int i) const {
     return terzi;
 }
 
-ValoreGiocata AnalisiSmazzata::valore(int i) {
-    solver::Deal d;
-    // The hands as they stood before play i: every card its seat plays from i on.
-    for (int k = i; k < kCarte; ++k) {
-        const Giocata& g = storia_[static_cast<size_t>(k)];
-        d.hands[g.posto - 1] |= solver::bit(solverCard(g.carta));
+std::array<int, 2> AnalisiSmazzata::valorePosizione(int i) {
+    if (posizioni_[i]) return *posizioni_[i];
+    std::array<int, 2> valore{};
+    if (i == kCarte) {
+        // The deal's end: each pair's thirds with the fraction dropped, the last trick's point.
+        const std::array<int, 2> terzi = terziPrima(kCarte);
+        std::array<uint8_t, 5> tavolo{};
+        for (int k = kCarte - kPosti; k < kCarte; ++k)
+            tavolo[storia_[static_cast<size_t>(k)].posto] = storia_[static_cast<size_t>(k)].carta;
+        const int ultima =
+            (vincitoreDellaPresa(tavolo, storia_[static_cast<size_t>(kCarte - kPosti)].posto) - 1) &
+            1;
+        for (int coppia = 0; coppia < 2; ++coppia)
+            valore[coppia] = solver::kWholePointWeight *
+                                 (terzi[coppia] / solver::kThirdsPerPoint + (coppia == ultima)) +
+                             terzi[coppia];
+    } else {
+        solver::Deal d;
+        // The hands as they stood before play i: every card its seat plays from i on.
+        for (int k = i; k < kCarte; ++k) {
+            const Giocata& g = storia_[static_cast<size_t>(k)];
+            d.hands[g.posto - 1] |= solver::bit(solverCard(g.carta));
+        }
+        const int inizioPresa = i - i % kPosti;
+        d.leader = storia_[static_cast<size_t>(inizioPresa)].posto - 1;
+        d.inTrick = i - inizioPresa;
+        for (int k = 0; k < d.inTrick; ++k)
+            d.trick[k] = solverCard(storia_[static_cast<size_t>(inizioPresa + k)].carta);
+        d.thirds = terziPrima(i);
+        valore = solver_->solve(d).value;
     }
-    const int inizioPresa = i - i % kPosti;
-    d.leader = storia_[static_cast<size_t>(inizioPresa)].posto - 1;
-    d.inTrick = i - inizioPresa;
-    for (int k = 0; k < d.inTrick; ++k)
-        d.trick[k] = solverCard(storia_[static_cast<size_t>(inizioPresa + k)].carta);
-    d.thirds = terziPrima(i);
-    solver_->forget();
-    const solver::Solution sol = solver_->solveEveryCard(d);
-    const int giocata = solverCard(storia_[static_cast<size_t>(i)].carta);
+    posizioni_[i] = valore;
+    return valore;
+}
+
+ValoreGiocata AnalisiSmazzata::valore(int i) {
     const int coppia = (storia_[static_cast<size_t>(i)].posto - 1) & 1;
-    ValoreGiocata v;
-    v.migliore = sol.value[coppia];
-    v.giocata = v.migliore;
-    for (const solver::CardValue& c : sol.cards)
-        if (c.card == giocata) v.giocata = c.value;
-    return v;
+    return {valorePosizione(i)[coppia], valorePosizione(i + 1)[coppia]};
 }
 
 }  // namespace tressette

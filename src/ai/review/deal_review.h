@@ -4,8 +4,10 @@
 // final result the player's pair could still force, and the result it could force after the card
 // actually played. Their difference is what the card cost the pair.
 
+#include <array>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "rules/game_state.h"
@@ -33,7 +35,10 @@ class AnalisiSmazzata {
     AnalisiSmazzata(const AnalisiSmazzata&) = delete;
     AnalisiSmazzata& operator=(const AnalisiSmazzata&) = delete;
 
-    // The value of play i (0..39). Safe on another thread than the caller's, one call at a time.
+    // The value of play i (0..39): the best result before it, and the best result after it,
+    // both by the solver from the whole deal's known hands. Each point of the deal is solved
+    // once, the solver's table kept from one to the next. Safe on another thread than the
+    // caller's, one call at a time.
     ValoreGiocata valore(int i);
 
     // The thirds each pair (0: seats 1 and 3, 1: seats 2 and 4) has taken before play i, and
@@ -43,7 +48,11 @@ class AnalisiSmazzata {
     const std::vector<Giocata>& storia() const { return storia_; }
 
   private:
+    // The best result of each pair from the point before play i (i = 40: the deal's end).
+    std::array<int, 2> valorePosizione(int i);
+
     std::vector<Giocata> storia_;
+    std::vector<std::optional<std::array<int, 2>>> posizioni_;
     std::unique_ptr<solver::Solver> solver_;
 };
 
