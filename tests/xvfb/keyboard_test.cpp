@@ -1,11 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The real program played with the keyboard alone: the dealer draw with Invio, every card with
 // the arrows and Invio, every lead's call with a letter, every pause hurried with the space bar,
-// and the last trick opened with U and closed with Esc.
+// the last trick opened with U and closed with Esc, and the deal reviewed at its end.
 #include <gtest/gtest.h>
 
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
+#include <string>
 #include <thread>
 
 #include "real_window.h"
@@ -96,6 +98,21 @@ TEST(Tastiera, UnaSmazzataInteraConITastiSoli) {
     EXPECT_EQ(giocate, 10);
     EXPECT_TRUE(ultimaPresaVista);
     EXPECT_TRUE(m.mano().empty());
+
+    // The review of the deal: R opens it over the score sheet, the arrows step through it, Esc
+    // closes it and the score sheet is back.
+    p.tasto("r");
+    p.aspetta([](const Modello& m) { return m.c("Avanti").visibile; }, 10, "la revisione");
+    for (int i = 0; i < 6; ++i) p.tasto("Right");
+    const Modello rivista = p.aspetta(
+        [](const Modello& m) { return m.haTesto("Mano 2, carta 2 di 4"); }, 20, "la sesta carta");
+    EXPECT_FALSE(rivista.haTesto("SCORES"));
+    if (const char* cartella = std::getenv("TRESSETTE_SCREENSHOTS"))
+        std::system(("import -window root " + std::string(cartella) + "/revisione.png").c_str());
+    p.tasto("Escape");
+    m = p.aspetta([](const Modello& m) { return !m.c("Avanti").visibile; }, 10,
+                  "la chiusura della revisione");
+    EXPECT_TRUE(m.haTesto("SCORES"));
     EXPECT_EQ(p.chiudiFinestra(10), 0);
 }
 
