@@ -8,7 +8,7 @@ namespace tressette {
 
 namespace {
 Casuale::FonteSeme semiDalTempo(Piattaforma& p) {
-    return [&p] { return static_cast<uint32_t>(p.msDallaMezzanotte()); };
+    return [&p](uint64_t) { return static_cast<uint32_t>(p.msDallaMezzanotte()); };
 }
 }  // namespace
 
@@ -23,7 +23,8 @@ Gioco::Gioco(FinestraDelGioco& finestra, Piattaforma& piattaforma,
       punteggi(contesto()),
       suoni(contesto()),
       configurazione(contesto()),
-      informazioni(contesto()) {
+      informazioni(contesto()),
+      partita(contesto()) {
     eventi.passo(s.Ritardo_Base, s.Tempo_Scaduto);
 }
 

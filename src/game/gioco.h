@@ -15,6 +15,7 @@
 #include "form/view_state.h"
 #include "form/window_form.h"
 #include "help/informazioni.h"
+#include "match/partita_in_corso.h"
 #include "media/suoni.h"
 #include "platform/platform.h"
 #include "player/persona.h"
@@ -55,6 +56,7 @@ class Gioco : public Dispatcher, public Servizi {
     Suoni suoni;
     Configurazione configurazione;
     Informazioni informazioni;
+    PartitaInCorso partita;  // the match file
 
     // --- Start-up and the match loop ---
     void Form_Load();
@@ -72,7 +74,12 @@ class Gioco : public Dispatcher, public Servizi {
     void ord_massimo();
     void dorsov_Click();
     void daicarte();
-    void gioco();
+    void gioco(bool ripresa = false);
+
+    // --- The match kept between two sittings ---
+    void salvoPartita(PuntoSicuro punto);  // at a safe point: the file, then the watcher
+    // At start-up: the match of the file put back, table and all, when the person resumes it.
+    std::optional<PuntoSicuro> riprendoPartita();
 
     // --- Dispatcher: every event the pump does not keep reaches its part from here ---
     void gestisci(const Evento& e) override;
@@ -87,6 +94,7 @@ class Gioco : public Dispatcher, public Servizi {
     Contesto contesto();
     void chiudoPresa();
     void sceltaDelComputer();  // the card of the computer seat in Turno
+    void tavolaRipresa();      // the table of a resumed deal, as it stood between two tricks
 };
 
 }  // namespace tressette

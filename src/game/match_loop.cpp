@@ -17,10 +17,14 @@ void Gioco::Main() {
     f.visibile({Ctl::testo}, false);
     m.enabled(Voce::personalize_players, 0, true);
 
+    // A match interrupted at a safe point goes on from there; otherwise a new one begins.
+    std::optional<PuntoSicuro> ripresa = riprendoPartita();
     bool nuovaPartita = true;
-    oss().partitaIniziata(s);
+    if (!ripresa) oss().partitaIniziata(s);
     for (;;) {
-        if (nuovaPartita) {
+        if (ripresa) {
+            // The deal (or its score sheet) stands as the file kept it.
+        } else if (nuovaPartita) {
             gioco_imposta();
             // The draw takes its cards from the stored deck: a deck that is missing or damaged
             // (not the 40 cards once each) is replaced by a fresh one, stored at once.
@@ -30,20 +34,31 @@ void Gioco::Main() {
             }
             Scelta_Cartaro();
         }
-        if (!m.checked(Voce::menu_replay)) {
+        if (!ripresa && !m.checked(Voce::menu_replay)) {
             s.Turno = prossimo(s.Cartaro);  // a dealer of 0 (draw given up) makes seat 1 play first
             s.Primo_Di_Mano = s.Turno;
             Mescola(s, casuale);
             Set_Write();
             s.Ripeti_Attivo = kVero;  // a deck stored during the run can be replayed
         }
-        m.enabled(Voce::menu_replay, 0, false);
-        m.checked(Voce::menu_replay, 0, false);
-        daicarte();
-        costruisciMemoria(s);
-        oss().smazzataDistribuita(s);
-        gioco();
-        punteggi.risultato();
+        if (!ripresa) {
+            m.enabled(Voce::menu_replay, 0, false);
+            m.checked(Voce::menu_replay, 0, false);
+            daicarte();
+            costruisciMemoria(s);
+            oss().smazzataDistribuita(s);
+        }
+        if (!ripresa || *ripresa == PuntoSicuro::Mani) {
+            if (!ripresa || s.Carte_Giocate < kCarte) gioco(ripresa.has_value());
+            const bool finita = punteggi.risultato();
+            partita.contoAccusi();
+            if (finita) {
+                partita.chiudo();
+            } else {
+                salvoPartita(PuntoSicuro::Punteggio);
+            }
+        }
+        ripresa.reset();
         m.enabled(Voce::menu_NewGame, 0, true);
         eventi.waitUntil([&] {
             return m.checked(Voce::menu_replay) || s.Nuova_Richiesta != 0 ||
@@ -60,6 +75,7 @@ void Gioco::Main() {
             s.Smazzata += 1;
             nuovaPartita = false;
         } else {
+            partita.chiudo();  // a match left between two deals is given up
             Azzera(s);
             nuovaPartita = true;
             oss().partitaIniziata(s);

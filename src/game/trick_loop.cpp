@@ -21,6 +21,7 @@ void Gioco::chiudoPresa() {
     tavola.muovo_carte_prese();
     s.Segnale = {};
     if (s.Carte_Giocate == kCarte) f.superficie().cancella();
+    salvoPartita(PuntoSicuro::Mani);
 }
 
 void Gioco::sceltaDelComputer() {
@@ -42,8 +43,12 @@ void Gioco::sceltaDelComputer() {
     casuale = std::move(esito.caso);
 }
 
-void Gioco::gioco() {
-    inizioDelleMani(s);
+void Gioco::gioco(bool ripresa) {
+    // A resumed deal goes on from the trick it stood at.
+    if (!ripresa) {
+        inizioDelleMani(s);
+        salvoPartita(PuntoSicuro::Mani);
+    }
 
     bool inizioTurno = true;
     for (;;) {

@@ -30,7 +30,13 @@ std::string numero(int n) {
 }
 }  // namespace
 
-void Punteggi::risultato() {
+bool Punteggi::risultato() {
+    saldoSmazzata(s);
+    servizi.oss().smazzataSaldata(s);
+    return mostroRisultato();
+}
+
+bool Punteggi::mostroRisultato() {
     Superficie& sup = f.superficie();
     const double a = v.Centro_X - kLarghezza / 2, b = v.Centro_Y - kAltezza / 2;
 
@@ -52,9 +58,6 @@ void Punteggi::risultato() {
     sup.linea(a + 1, b + 28, a + kLarghezza - 1, b + 28, kNero);
     // The rows start below the header's line, however tall the title's font is.
     sup.posizione(0, std::max(sup.y(), b + 28 + kSpazioSottoLinea));
-
-    saldoSmazzata(s);
-    servizi.oss().smazzataSaldata(s);
 
     sup.dimensioneFont(kPuntiTesto);
     for (int k = std::max(1, s.Smazzata - kSmazzatePrecedentiInVista); k < s.Smazzata; ++k) {
@@ -96,7 +99,7 @@ void Punteggi::risultato() {
         m.enabled(Voce::continue_, 0, true);
         m.enabled(Voce::menu_replay, 0, true);
         m.enabled(Voce::menu_NewGame, 0, false);
-        return;
+        return false;
     }
     sup.coloreTesto(kRossoScuro);
     sup.dimensioneFont(kPuntiFine);
@@ -108,7 +111,9 @@ void Punteggi::risultato() {
     m.enabled(Voce::menu_livello, 0, true);
     m.enabled(Voce::continue_, 0, false);
     servizi.oss().partitaFinita(s);
+    totaliFinali = s.Totali;
     s.Totali[1] = s.Totali[2] = 0;
+    return true;
 }
 
 }  // namespace tressette

@@ -28,8 +28,9 @@ PERMESSI = {
     "media": {"rules", "ai", "form", "events", "platform", "view"},
     "settings": {"rules", "ai", "form", "events", "platform", "view"},
     "help": {"rules", "ai", "form", "events", "platform", "view"},
+    "match": {"rules", "ai", "form", "events", "platform", "view", "settings"},
     "game": {"rules", "ai", "form", "events", "platform", "view", "player", "table", "score",
-             "media", "settings", "help"},
+             "media", "settings", "help", "match"},
     "app": {"game", "platform", "platform/qt", "form", "view", "rules"},
 }
 # The machine's toolkits: only the real platform and the program's main may include them.

@@ -161,6 +161,11 @@ void PiattaformaHeadless::apriMessaggio(const std::string& testo, const std::str
     aperti_.push_back(id);
 }
 
+void PiattaformaHeadless::apriDomanda(const std::string& testo, const std::string& titolo, int id,
+                                      const std::string&, const std::string&) {
+    apriMessaggio(testo, titolo, id);
+}
+
 void PiattaformaHeadless::rispondi(int risposta) {
     if (aperti_.empty()) return;
     Evento e = evento(Evento::Tipo::MessaggioChiuso);

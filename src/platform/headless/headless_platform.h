@@ -87,6 +87,8 @@ class PiattaformaHeadless : public Piattaforma {
     long msDallaMezzanotte() const override;
     void timer(int id, double intervalloMs, bool attivo, bool diSfondo = false) override;
     void apriMessaggio(const std::string& testo, const std::string& titolo, int id) override;
+    void apriDomanda(const std::string& testo, const std::string& titolo, int id,
+                     const std::string& si, const std::string& no) override;
     const MisureTesto& misure() const override { return misure_; }
     Dimensioni schermo() const override { return opzioni_.schermo; }
     void mostraFinestra() override { finestraMostrata = true; }

@@ -161,6 +161,11 @@ void PiattaformaQt::apriMessaggio(const std::string& testo, const std::string& t
     messaggi_->apri(testo, titolo, id);
 }
 
+void PiattaformaQt::apriDomanda(const std::string& testo, const std::string& titolo, int id,
+                                const std::string& si, const std::string& no) {
+    messaggi_->apri(testo, titolo, id, {si, no});
+}
+
 void PiattaformaQt::inDisparte(int id, std::function<void()> lavoro) {
     lavoratore_->accoda(id, std::move(lavoro));
 }
