@@ -206,6 +206,7 @@ const std::array<std::string, kTesti>& catalogoInglese() {
         metti(Testo::StatNessuna, "No match recorded yet.");
         metti(Testo::StatVinta, "won");
         metti(Testo::StatPersa, "lost");
+        metti(Testo::StatAbbandonata, "given up");
         return t;
     }();
     return testi;

@@ -215,6 +215,7 @@ const std::array<std::string, kTesti>& catalogoItaliano() {
         metti(Testo::StatNessuna, "Nessuna partita registrata.");
         metti(Testo::StatVinta, "vinta");
         metti(Testo::StatPersa, "persa");
+        metti(Testo::StatAbbandonata, "abbandonata");
         return t;
     }();
     return testi;

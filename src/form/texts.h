@@ -114,17 +114,18 @@ enum class Testo : uint16_t {
     StatisticheNonScrivibili,  // %1 file, %2 the system's reason
     AzzeraStatistiche,         // the panel's button
     ConfermaAzzeramento,
-    StatPartite,     // %1 played, %2 won, %3 lost
-    StatPerLivello,  // %1 the level, %2 played, %3 won, %4 lost
-    StatPerMeta,     // %1 the target, %2 played, %3 won, %4 lost
-    StatSmazzate,    // %1 deals played
-    StatMedia,       // %1 pair A, %2 its points, %3 pair B, %4 its points
-    StatAccusi,      // %1 pair A, %2 its declarations, %3 pair B, %4 theirs
-    StatSerie,       // %1 the longest winning run
-    StatUltime,      // the title of the last matches
-    StatNessuna,     // no match recorded yet
-    StatVinta,       // a match won, in the list of the last ones
-    StatPersa,       // a match lost
+    StatPartite,      // %1 played, %2 won, %3 lost
+    StatPerLivello,   // %1 the level, %2 played, %3 won, %4 lost
+    StatPerMeta,      // %1 the target, %2 played, %3 won, %4 lost
+    StatSmazzate,     // %1 deals played
+    StatMedia,        // %1 pair A, %2 its points, %3 pair B, %4 its points
+    StatAccusi,       // %1 pair A, %2 its declarations, %3 pair B, %4 theirs
+    StatSerie,        // %1 the longest winning run
+    StatUltime,       // the title of the last matches
+    StatNessuna,      // no match recorded yet
+    StatVinta,        // a match won, in the list of the last ones
+    StatPersa,        // a match lost
+    StatAbbandonata,  // a match given up
     kNumeroTesti
 };
 

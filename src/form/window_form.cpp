@@ -50,6 +50,10 @@ const char* nomeControllo(Ctl c) {
             return "Line1";
         case Ctl::Line2:
             return "Line2";
+        case Ctl::TxtStatistiche:
+            return "TxtStatistiche";
+        case Ctl::CMDAzzera:
+            return "CMDAzzera";
     }
     return "?";
 }
@@ -120,6 +124,7 @@ constexpr VoceTradotta kVociTradotte[] = {
     {Voce::menu_about, 0, Testo::MenuInfo},
     {Voce::Help, 0, Testo::MenuHelp},
     {Voce::menu_quit, 0, Testo::MenuEsci},
+    {Voce::menu_statistiche, 0, Testo::MenuStatistiche},
 };
 
 }  // namespace
@@ -180,6 +185,8 @@ const char* MenuDelGioco::nome(Voce v) {
             return "Help";
         case Voce::menu_quit:
             return "menu_quit";
+        case Voce::menu_statistiche:
+            return "menu_statistiche";
     }
     return "?";
 }
@@ -216,6 +223,10 @@ Rif FinestraDelGioco::rif(int posizione) {
             return {Ctl::Line1};
         case kLine2:
             return {Ctl::Line2};
+        case kStatistiche:
+            return {Ctl::TxtStatistiche};
+        case kAzzera:
+            return {Ctl::CMDAzzera};
     }
     throw std::out_of_range("posizione di controllo sconosciuta");
 }
@@ -224,7 +235,7 @@ FinestraDelGioco::FinestraDelGioco(const MisureTesto& misure, Lingua lingua)
     : f_(misure), menu_(f_.menu()) {
     f_.caption = tressette::testo(lingua, Testo::TitoloFinestra);
     registroFigure(f_);
-    std::vector<Controllo> controlli(kLine2 + 1);
+    std::vector<Controllo> controlli(kAzzera + 1);
     auto progetto = [&](Rif r, TipoControllo tipo, double l, double t, double w,
                         double h) -> Controllo& {
         Controllo& c = controlli[slot(r)];
@@ -307,6 +318,14 @@ FinestraDelGioco::FinestraDelGioco(const MisureTesto& misure, Lingua lingua)
     ok.testo = tressette::testo(lingua, Testo::BottoneOK);
     ok.sfondo = {255, 0, 0};
 
+    // The record's panel, where the rules panel shows, with its button at the bottom.
+    Controllo& statistiche = progetto({Ctl::TxtStatistiche}, T::Testo, 4320, 720, 7920, 5400);
+    statistiche.multilinea = true;
+    statistiche.barraVerticale = true;
+    statistiche.solaLettura = true;
+    Controllo& azzera = progetto({Ctl::CMDAzzera}, T::Bottone, 10800, 6180, 1320, 300);
+    azzera.testo = tressette::testo(lingua, Testo::AzzeraStatistiche);
+
     for (int i = 0; i < static_cast<int>(controlli.size()); ++i) {
         const Rif r = rif(i);
         const bool copiaDaCreare = r.ctl == Ctl::TxtPlayer && r.indice > 1;
@@ -318,6 +337,7 @@ FinestraDelGioco::FinestraDelGioco(const MisureTesto& misure, Lingua lingua)
     for (int i : {kLine1, kLine2}) ordine.push_back(i);
     for (int i = kPrimaCarta; i <= kTesto; ++i) ordine.push_back(i);
     for (int i = kList1; i <= kOrologio; ++i) ordine.push_back(i);
+    for (int i : {kStatistiche, kAzzera}) ordine.push_back(i);
     f_.ordineIniziale(std::move(ordine));
 
     // The menu bar. Several captions end in spaces that widen the bar.
@@ -329,6 +349,7 @@ FinestraDelGioco::FinestraDelGioco(const MisureTesto& misure, Lingua lingua)
     m.aggiungi(Voce::menu_NewGame, 0, t(Testo::NuovaPartita), partita);
     m.aggiungi(Voce::continue_, 0, t(Testo::Continua), partita);
     m.aggiungi(Voce::menu_rules, 0, t(Testo::MenuRegole));
+    m.aggiungi(Voce::menu_statistiche, 0, t(Testo::MenuStatistiche));
     int opzioni = m.aggiungi(Voce::menu_opzioni, 0, t(Testo::MenuOpzioni));
     int velocita = m.aggiungi(Voce::game_rate, 0, t(Testo::MenuVelocita), opzioni);
     m.aggiungi(Voce::velocita_gioco, 1, t(Testo::VelocitaBassa), velocita);
@@ -365,6 +386,7 @@ void FinestraDelGioco::lingua(Lingua lingua) {
     f_.caption = t(Testo::TitoloFinestra);
     voci({Ctl::List1}, vociChiamate(lingua));
     testo({Ctl::CMDNames}, t(Testo::BottoneOK));
+    testo({Ctl::CMDAzzera}, t(Testo::AzzeraStatistiche));
     for (const VoceTradotta& v : kVociTradotte) {
         if (menu_.esiste(v.voce, v.indice)) menu_.caption(v.voce, v.indice, t(v.testo));
     }

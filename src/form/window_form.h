@@ -31,6 +31,8 @@ enum class Ctl : uint8_t {
     txtOrologio,
     Line1,
     Line2,
+    TxtStatistiche,  // the record's panel
+    CMDAzzera,       // its button that empties the record
 };
 
 struct Rif {
@@ -71,6 +73,7 @@ enum class Voce : uint8_t {
     menu_about,
     Help,
     menu_quit,
+    menu_statistiche,  // "Statistiche"
 };
 
 // The pictures: the 40 faces take the numbers of their cards, then the two backs and the title.
@@ -131,6 +134,8 @@ constexpr int kPrimoTxtAccuso = 51;  // TxtAccuso(1..4) at 52..55
 constexpr int kOrologio = 56;
 constexpr int kLine1 = 57;
 constexpr int kLine2 = 58;
+constexpr int kStatistiche = 59;
+constexpr int kAzzera = 60;
 }  // namespace posizioni
 
 class FinestraDelGioco {
@@ -170,6 +175,10 @@ class FinestraDelGioco {
                 return kLine1;
             case Ctl::Line2:
                 return kLine2;
+            case Ctl::TxtStatistiche:
+                return kStatistiche;
+            case Ctl::CMDAzzera:
+                return kAzzera;
         }
         throw std::out_of_range("controllo sconosciuto");
     }

@@ -24,7 +24,8 @@ Gioco::Gioco(FinestraDelGioco& finestra, Piattaforma& piattaforma,
       suoni(contesto()),
       configurazione(contesto()),
       informazioni(contesto()),
-      partita(contesto()) {
+      partita(contesto()),
+      statistiche(contesto()) {
     eventi.passo(s.Ritardo_Base, s.Tempo_Scaduto);
 }
 
@@ -65,6 +66,7 @@ void Gioco::gestisci(const Evento& e) {
                 if (r->ctl == Ctl::carta) persona.carta_MouseDown(r->indice, e.bottone);
             } else {
                 informazioni.Form_MouseDown();  // a press on the bare table
+                statistiche.nascondo();
             }
             break;
         case T::MouseSu:
@@ -77,6 +79,8 @@ void Gioco::gestisci(const Evento& e) {
                 if (r->ctl == Ctl::Text2) informazioni.text2_Click();
                 if (r->ctl == Ctl::Text4) informazioni.Text4_Click();
                 if (r->ctl == Ctl::CMDNames) configurazione.CMDNames_Click();
+                if (r->ctl == Ctl::TxtStatistiche) statistiche.TxtStatistiche_Click();
+                if (r->ctl == Ctl::CMDAzzera) statistiche.CMDAzzera_Click();
             }
             break;
         case T::SceltaLista:
@@ -149,6 +153,9 @@ void Gioco::gestisci(const Evento& e) {
                     break;
                 case Voce::Help:
                     informazioni.help_Click();
+                    break;
+                case Voce::menu_statistiche:
+                    statistiche.menu_statistiche_Click();
                     break;
                 case Voce::menu_quit:
                     menu_quit_Click();

@@ -19,6 +19,7 @@
 #include "media/suoni.h"
 #include "platform/platform.h"
 #include "player/persona.h"
+#include "record/statistiche.h"
 #include "rules/game_state.h"
 #include "rules/observer.h"
 #include "rules/random.h"
@@ -56,7 +57,8 @@ class Gioco : public Dispatcher, public Servizi {
     Suoni suoni;
     Configurazione configurazione;
     Informazioni informazioni;
-    PartitaInCorso partita;  // the match file
+    PartitaInCorso partita;   // the match file
+    Statistiche statistiche;  // the person's record
 
     // --- Start-up and the match loop ---
     void Form_Load();
@@ -80,6 +82,9 @@ class Gioco : public Dispatcher, public Servizi {
     void salvoPartita(PuntoSicuro punto);  // at a safe point: the file, then the watcher
     // At start-up: the match of the file put back, table and all, when the person resumes it.
     std::optional<PuntoSicuro> riprendoPartita();
+    // A match counted in the person's record: its first `smazzate` deals and its totals.
+    void registroPartita(const Stato& st, const AccusiPerSmazzata& accusi, int smazzate,
+                         const std::array<uint8_t, 3>& totali, Esito esito);
 
     // --- Dispatcher: every event the pump does not keep reaches its part from here ---
     void gestisci(const Evento& e) override;

@@ -53,6 +53,9 @@ void Gioco::Main() {
             const bool finita = punteggi.risultato();
             partita.contoAccusi();
             if (finita) {
+                registroPartita(s, partita.accusi, s.Smazzata, punteggi.totaliFinali,
+                                punteggi.totaliFinali[1] > punteggi.totaliFinali[2] ? Esito::Vinta
+                                                                                    : Esito::Persa);
                 partita.chiudo();
             } else {
                 salvoPartita(PuntoSicuro::Punteggio);
@@ -75,7 +78,10 @@ void Gioco::Main() {
             s.Smazzata += 1;
             nuovaPartita = false;
         } else {
-            partita.chiudo();  // a match left between two deals is given up
+            // A match left between two deals is given up; one just ended has no file left.
+            if (partita.accusi.size() > 0)
+                registroPartita(s, partita.accusi, s.Smazzata, s.Totali, Esito::Abbandonata);
+            partita.chiudo();
             Azzera(s);
             nuovaPartita = true;
             oss().partitaIniziata(s);

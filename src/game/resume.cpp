@@ -3,6 +3,7 @@
 // state, generator and table, as it stood when the file was written.
 #include "form/seat_geometry.h"
 #include "game/gioco.h"
+#include "rules/trick_points.h"
 
 namespace tressette {
 
@@ -12,7 +13,15 @@ void Gioco::salvoPartita(PuntoSicuro punto) {
 }
 
 std::optional<PuntoSicuro> Gioco::riprendoPartita() {
-    const std::optional<PartitaLetta> letta = partita.offroRipresa();
+    const PartitaInCorso::Offerta offerta = partita.offroRipresa();
+    if (offerta.abbandonata) {
+        // A match given up at start-up counts as played in the person's record.
+        const PartitaLetta& a = *offerta.abbandonata;
+        const bool saldata = a.dati.punto == PuntoSicuro::Punteggio;
+        registroPartita(a.s, a.dati.accusi, a.s.Smazzata - (saldata ? 0 : 1), a.s.Totali,
+                        Esito::Abbandonata);
+    }
+    const std::optional<PartitaLetta>& letta = offerta.ripresa;
     if (!letta) return std::nullopt;
     riportoPartita(letta->s, s);
     casuale.riporta(letta->dati.casuale);
@@ -42,6 +51,29 @@ std::optional<PuntoSicuro> Gioco::riprendoPartita() {
         tavolaRipresa();
     }
     return punto;
+}
+
+void Gioco::registroPartita(const Stato& st, const AccusiPerSmazzata& accusi, int smazzate,
+                            const std::array<uint8_t, 3>& totali, Esito esito) {
+    PartitaGiocata g;
+    g.partita.quando = p.dataOra();
+    g.partita.puntiA = totali[1];
+    g.partita.puntiB = totali[2];
+    g.partita.livello = st.Livello;
+    g.partita.meta = st.Punteggio_Scelto;
+    g.partita.esito = esito;
+    g.smazzate = static_cast<uint32_t>(std::max(smazzate, 0));
+    for (int k = 1; k <= smazzate; ++k) {
+        if (k < static_cast<int>(st.Punti_Coppia_A.size()))
+            g.punti[1] += static_cast<uint64_t>(puntiInteri(st.Punti_Coppia_A[k]));
+        if (k < static_cast<int>(st.Punti_Coppia_B.size()))
+            g.punti[2] += static_cast<uint64_t>(puntiInteri(st.Punti_Coppia_B[k]));
+        if (k < static_cast<int>(accusi.size())) {
+            g.accusi[1] += accusi[k][1];
+            g.accusi[2] += accusi[k][2];
+        }
+    }
+    statistiche.registroPartita(g);
 }
 
 void Gioco::tavolaRipresa() {

@@ -4,37 +4,22 @@
 #include <charconv>
 #include <optional>
 
+#include "rules/file_signature.h"
+
 namespace tressette {
 
 namespace {
 
 constexpr std::string_view kIntestazione = "tressette-partita 1";
-constexpr std::string_view kFine = "fine";
 constexpr size_t kNomeMassimo = 64;  // bytes of a name
 constexpr uint64_t kEstrazioniMassime = 1000000;
 constexpr uint64_t kSemiMassimi = uint64_t{1} << 53;
 constexpr long kPuntiAccusoMassimi = 30;
 constexpr long kTerziMassimi = 999;
 constexpr long kAccusiMassimi = 20;
-constexpr uint64_t kFnvInizio = 14695981039346656037ull;
-constexpr uint64_t kFnvPrimo = 1099511628211ull;
-
 // Memoria's characters as the file writes them: NUL, held, played.
 constexpr char kMemoriaVuota = '.';
 constexpr char kMemoriaGiocata = '_';
-
-uint64_t fnv(std::string_view testo) {
-    uint64_t h = kFnvInizio;
-    for (unsigned char c : testo) h = (h ^ c) * kFnvPrimo;
-    return h;
-}
-
-std::string esadecimale(uint64_t v) {
-    char buf[17];
-    for (int i = 15; i >= 0; --i, v >>= 4) buf[i] = "0123456789abcdef"[v & 0xf];
-    buf[16] = '\0';
-    return buf;
-}
 
 class Scrittore {
   public:
@@ -251,13 +236,6 @@ std::string testoPartita(const Stato& s, const DatiPartita& d) {
     return conRigaFinale(w.fatto());
 }
 
-std::string conRigaFinale(std::string_view corpo) {
-    std::string t(corpo);
-    t += std::string(kFine) + " " + std::to_string(corpo.size()) + " " + esadecimale(fnv(corpo)) +
-         "\n";
-    return t;
-}
-
 PartitaLetta leggiTestoPartita(std::string_view testo) {
     PartitaLetta out;
     Stato& s = out.s;
@@ -265,12 +243,9 @@ PartitaLetta leggiTestoPartita(std::string_view testo) {
     Lettore r(testo);
 
     // The end line first: a file cut short or changed is refused before anything is read.
-    const size_t ultima = testo.size() >= 2 ? testo.rfind('\n', testo.size() - 2) : 0;
-    if (testo.empty() || testo.back() != '\n' || ultima == std::string_view::npos)
-        throw ErrorePartita("file della partita incompleto");
-    const std::string_view corpo = testo.substr(0, ultima + 1);
-    if (testo.substr(ultima + 1) != conRigaFinale(corpo).substr(corpo.size()))
-        throw ErrorePartita("file della partita incompleto o alterato");
+    const std::optional<std::string_view> firmato = corpoFirmato(testo);
+    if (!firmato) throw ErrorePartita("file della partita incompleto o alterato");
+    const std::string_view corpo = *firmato;
 
     r.riga(kIntestazione);
     r.fineRiga();

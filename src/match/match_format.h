@@ -21,6 +21,7 @@
 #include <string_view>
 #include <vector>
 
+#include "rules/file_signature.h"
 #include "rules/game_state.h"
 #include "rules/random.h"
 
@@ -68,8 +69,5 @@ PartitaLetta leggiTestoPartita(std::string_view testo);
 // Puts the match's fields of a match read back into the running state; the options and names
 // in force come with them, the person's preferences (speed, sounds, language) stay.
 void riportoPartita(const Stato& letto, Stato& s);
-
-// The text with its end line added: for the tests and the fuzzer, which change a file's body.
-std::string conRigaFinale(std::string_view corpo);
 
 }  // namespace tressette

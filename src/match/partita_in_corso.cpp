@@ -59,7 +59,7 @@ void PartitaInCorso::chiudo() {
     if (p.archivio().esiste(file)) p.archivio().elimina(file);
 }
 
-std::optional<PartitaLetta> PartitaInCorso::offroRipresa() {
+PartitaInCorso::Offerta PartitaInCorso::offroRipresa() {
     LetturaPartita letta = leggoPartita(p.archivio(), file);
     if (letta.guasta) {
         std::string testo = componi(tr(Testo::PartitaIllegibile), {file.string()}) + "\r";
@@ -67,16 +67,16 @@ std::optional<PartitaLetta> PartitaInCorso::offroRipresa() {
             testo += componi(tr(Testo::FileMessoDaParte), {letta.aParte.string()}) + "\r";
         testo += tr(Testo::PartitaNuova);
         eventi.MsgBox(testo, tr(Testo::TitoloMessaggi));
-        return std::nullopt;
+        return {};
     }
-    if (!letta.partita) return std::nullopt;
+    if (!letta.partita) return {};
     if (!eventi.domanda(tr(Testo::RiprendiPartita), tr(Testo::TitoloMessaggi), tr(Testo::Si),
                         tr(Testo::No))) {
         chiudo();
-        return std::nullopt;
+        return {std::nullopt, std::move(letta.partita)};
     }
     accusi = letta.partita->dati.accusi;
-    return letta.partita;
+    return {std::move(letta.partita), std::nullopt};
 }
 
 }  // namespace tressette

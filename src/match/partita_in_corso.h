@@ -21,8 +21,12 @@ class PartitaInCorso : public ParteDelGioco {
     void salvo(PuntoSicuro punto, const Casuale& casuale);
     // The match is over or given up: its file goes.
     void chiudo();
-    // At start-up: a match file that reads back whole, when the person chooses to resume it.
-    std::optional<PartitaLetta> offroRipresa();
+    // At start-up: a match file that reads back whole, resumed or given up as the person
+    // chooses.
+    struct Offerta {
+        std::optional<PartitaLetta> ripresa, abbandonata;
+    };
+    Offerta offroRipresa();
 
     // The declarations of each pair in each deal, for the record: counted at every deal's end.
     void contoAccusi();

@@ -10,6 +10,7 @@
 #include <optional>
 #include <string>
 
+#include "platform/date_time.h"
 #include "platform/files.h"
 #include "view/window_model.h"
 
@@ -89,6 +90,8 @@ class Piattaforma {
     // Monotonic milliseconds, and the time of day in milliseconds since midnight.
     virtual double adessoMs() const = 0;
     virtual long msDallaMezzanotte() const = 0;
+    // The local date and time.
+    virtual DataOra dataOra() const = 0;
 
     // A periodic timer (0 .. kTimer - 1): while active, a Timer event is queued every interval.
     // A background timer (a clock) ticks for ever: on virtual time its ticks alone never end a

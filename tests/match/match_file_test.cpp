@@ -7,6 +7,7 @@
 #include "form/seat_geometry.h"
 #include "headless_match.h"
 #include "match/partita_in_corso.h"
+#include "record/record_format.h"
 #include "support/case_names.h"
 
 namespace tressette {
@@ -198,6 +199,11 @@ TEST_P(AvvioConPartita, RiprendeRinunciaOMetteDaParte) {
         EXPECT_FALSE(a.esiste(dopo.cartella / kNomeFilePartita));
         EXPECT_EQ(s.Carte_Giocate, 0);
         EXPECT_EQ(s.Messaggio, kMessaggioSorteggio);  // a new match: the dealer draw
+        // The match given up counts as played in the person's record.
+        const Registro r = leggiTestoRegistro(dopo.file(kNomeFileStatistiche));
+        ASSERT_EQ(r.ultime.size(), 1u);
+        EXPECT_EQ(r.ultime[0].esito, Esito::Abbandonata);
+        EXPECT_EQ(r.partite[0][0].giocate, 1u);
         return;
     }
     const Stato& prima_s = prima.partita.g.s;

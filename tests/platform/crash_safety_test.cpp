@@ -14,6 +14,7 @@
 
 #include "match/match_format.h"
 #include "platform/disk_files.h"
+#include "record/record_format.h"
 #include "rules/settings_format.h"
 #include "support/case_names.h"
 
@@ -44,6 +45,18 @@ std::string partita(int n) {
     DatiPartita d;
     d.casuale.semiUsati = 1;
     return testoPartita(s, d);
+}
+
+// Two versions of the person's record.
+std::string registro(int n) {
+    Registro r;
+    for (int k = 0; k <= n % 2; ++k) {
+        PartitaGiocata g;
+        g.partita.quando = {2026, 1, 2, 3, 4};
+        g.smazzate = 4;
+        registro(r, g);
+    }
+    return testoRegistro(r);
 }
 
 // Each file the program writes, its two versions and the check that a text reads back.
@@ -131,6 +144,11 @@ INSTANTIATE_TEST_SUITE_P(
                     CasoFile{"partita.qdt", partita,
                              [](const std::string& t) {
                                  leggiTestoPartita(t);
+                                 return true;
+                             }},
+                    CasoFile{"statistiche.qdt", registro,
+                             [](const std::string& t) {
+                                 leggiTestoRegistro(t);
                                  return true;
                              }}),
     [](const auto& info) {

@@ -3,6 +3,7 @@
 
 #include <unistd.h>
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
@@ -144,6 +145,13 @@ double PiattaformaQt::adessoMs() const {
 
 long PiattaformaQt::msDallaMezzanotte() const {
     return QTime::currentTime().msecsSinceStartOfDay();
+}
+
+DataOra PiattaformaQt::dataOra() const {
+    const QDateTime adesso = QDateTime::currentDateTime();
+    const QDate d = adesso.date();
+    const QTime t = adesso.time();
+    return {d.year(), d.month(), d.day(), t.hour(), t.minute()};
 }
 
 void PiattaformaQt::timer(int id, double intervalloMs, bool attivo, bool /*diSfondo*/) {
