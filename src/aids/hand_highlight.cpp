@@ -21,7 +21,8 @@ bool Aiuti::puoAffrettare() const {
     const bool listaAperta =
         s.Pos_Lista == kListaInAttesa && f.c(Ctl::List1).left < kLarghezzaTavolo;
     return !vistaAperta_ && !listaAperta && !f.c(Ctl::Text2).visibile &&
-           !f.c(Ctl::Text4).visibile && !f.c(Ctl::CMDNames).visibile;
+           !f.c(Ctl::Text4).visibile && !f.c(Ctl::CMDNames).visibile &&
+           !f.c(Ctl::TxtStatistiche).visibile;
 }
 
 std::vector<uint8_t> Aiuti::giocabili() const {

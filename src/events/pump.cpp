@@ -50,6 +50,16 @@ int Eventi::MsgBox(const std::string& testo, const std::string& titolo) {
     return risposta;
 }
 
+bool Eventi::domanda(const std::string& testo, const std::string& titolo, const std::string& si,
+                     const std::string& no) {
+    const int id = ++ultimoMessaggio_;
+    p_.apriDomanda(testo, titolo, id, si, no);
+    waitUntil([&] { return risposteMessaggi_.count(id) != 0; });
+    const int risposta = risposteMessaggi_[id];
+    risposteMessaggi_.erase(id);
+    return risposta == kRispostaSi;
+}
+
 void Eventi::gestisci(const Evento& e) {
     if (e.tipo == Evento::Tipo::MessaggioChiuso) {
         risposteMessaggi_[e.id] = e.indice;

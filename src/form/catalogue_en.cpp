@@ -221,6 +221,32 @@ const std::array<std::string, kTesti>& catalogoInglese() {
               "The card game for two pairs"
               "\n"
               "Have fun!");
+        metti(Testo::RiprendiPartita, "Resume the interrupted match?");
+        metti(Testo::PartitaIllegibile,
+              "The file of the interrupted match %1 cannot be read: the match cannot be "
+              "resumed.");
+        metti(Testo::PartitaNuova, "A new match begins.");
+        metti(Testo::PartitaNonScrivibile,
+              "The match in progress cannot be saved in the file %1: %2");
+        metti(Testo::MenuStatistiche, "&Statistics");
+        metti(Testo::TitoloStatistiche, "STATISTICS");
+        metti(Testo::StatisticheIllegibili, "The statistics file %1 cannot be read.");
+        metti(Testo::StatisticheDaCapo, "The statistics start again from zero.");
+        metti(Testo::StatisticheNonScrivibili, "The statistics cannot be saved in the file %1: %2");
+        metti(Testo::AzzeraStatistiche, "Clear");
+        metti(Testo::ConfermaAzzeramento, "Delete all the statistics?");
+        metti(Testo::StatPartite, "Matches played: %1   won: %2   lost: %3");
+        metti(Testo::StatPerLivello, "  level %1: played %2, won %3, lost %4");
+        metti(Testo::StatPerMeta, "  to %1 points: played %2, won %3, lost %4");
+        metti(Testo::StatSmazzate, "Deals played: %1");
+        metti(Testo::StatMedia, "Average points per deal: %1 %2   %3 %4");
+        metti(Testo::StatAccusi, "Declarations: %1 %2   %3 %4");
+        metti(Testo::StatSerie, "Longest winning run: %1");
+        metti(Testo::StatUltime, "Last matches:");
+        metti(Testo::StatNessuna, "No match recorded yet.");
+        metti(Testo::StatVinta, "won");
+        metti(Testo::StatPersa, "lost");
+        metti(Testo::StatAbbandonata, "given up");
         return t;
     }();
     return testi;

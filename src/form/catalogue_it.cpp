@@ -231,6 +231,33 @@ const std::array<std::string, kTesti>& catalogoItaliano() {
               "Il gioco di carte in coppia"
               "\n"
               "Buon divertimento!");
+        metti(Testo::RiprendiPartita, "Riprendere la partita interrotta?");
+        metti(Testo::PartitaIllegibile,
+              "Il file della partita interrotta %1 non è leggibile: la partita non può essere "
+              "ripresa.");
+        metti(Testo::PartitaNuova, "Si comincia una partita nuova.");
+        metti(Testo::PartitaNonScrivibile,
+              "La partita in corso non può essere salvata nel file %1: %2");
+        metti(Testo::MenuStatistiche, "&Statistiche");
+        metti(Testo::TitoloStatistiche, "STATISTICHE");
+        metti(Testo::StatisticheIllegibili, "Il file delle statistiche %1 non è leggibile.");
+        metti(Testo::StatisticheDaCapo, "Le statistiche ricominciano da zero.");
+        metti(Testo::StatisticheNonScrivibili,
+              "Le statistiche non possono essere salvate nel file %1: %2");
+        metti(Testo::AzzeraStatistiche, "Azzera");
+        metti(Testo::ConfermaAzzeramento, "Cancellare tutte le statistiche?");
+        metti(Testo::StatPartite, "Partite giocate: %1   vinte: %2   perse: %3");
+        metti(Testo::StatPerLivello, "  livello %1: giocate %2, vinte %3, perse %4");
+        metti(Testo::StatPerMeta, "  a %1 punti: giocate %2, vinte %3, perse %4");
+        metti(Testo::StatSmazzate, "Smazzate giocate: %1");
+        metti(Testo::StatMedia, "Punti medi per smazzata: %1 %2   %3 %4");
+        metti(Testo::StatAccusi, "Accusi: %1 %2   %3 %4");
+        metti(Testo::StatSerie, "Serie più lunga di vittorie: %1");
+        metti(Testo::StatUltime, "Ultime partite:");
+        metti(Testo::StatNessuna, "Nessuna partita registrata.");
+        metti(Testo::StatVinta, "vinta");
+        metti(Testo::StatPersa, "persa");
+        metti(Testo::StatAbbandonata, "abbandonata");
         return t;
     }();
     return testi;

@@ -138,6 +138,31 @@ enum class Testo : uint16_t {
     NumeroPunti,  // %1 the number
     Terzi,        // %1 the number of thirds
     ElencoMani,   // %1 the tricks' numbers
+    // The match in progress, kept between two sittings.
+    RiprendiPartita,
+    PartitaIllegibile,     // %1 file
+    PartitaNuova,          // after PartitaIllegibile
+    PartitaNonScrivibile,  // %1 file, %2 the system's reason
+    // The person's record and its panel.
+    MenuStatistiche,
+    TitoloStatistiche,
+    StatisticheIllegibili,  // %1 file
+    StatisticheDaCapo,
+    StatisticheNonScrivibili,  // %1 file, %2 the system's reason
+    AzzeraStatistiche,         // the panel's button
+    ConfermaAzzeramento,
+    StatPartite,      // %1 played, %2 won, %3 lost
+    StatPerLivello,   // %1 the level, %2 played, %3 won, %4 lost
+    StatPerMeta,      // %1 the target, %2 played, %3 won, %4 lost
+    StatSmazzate,     // %1 deals played
+    StatMedia,        // %1 pair A, %2 its points, %3 pair B, %4 its points
+    StatAccusi,       // %1 pair A, %2 its declarations, %3 pair B, %4 theirs
+    StatSerie,        // %1 the longest winning run
+    StatUltime,       // the title of the last matches
+    StatNessuna,      // no match recorded yet
+    StatVinta,        // a match won, in the list of the last ones
+    StatPersa,        // a match lost
+    StatAbbandonata,  // a match given up
     kNumeroTesti
 };
 

@@ -73,6 +73,10 @@ const char* nomeControllo(Ctl c) {
             return "Avanti";
         case Ctl::Chiudi:
             return "Chiudi";
+        case Ctl::TxtStatistiche:
+            return "TxtStatistiche";
+        case Ctl::CMDAzzera:
+            return "CMDAzzera";
     }
     return "?";
 }
@@ -150,6 +154,7 @@ constexpr VoceTradotta kVociTradotte[] = {
     {Voce::guida, 1, Testo::Si},
     {Voce::guida, 0, Testo::No},
     {Voce::menu_quit, 0, Testo::MenuEsci},
+    {Voce::menu_statistiche, 0, Testo::MenuStatistiche},
 };
 
 }  // namespace
@@ -222,6 +227,8 @@ const char* MenuDelGioco::nome(Voce v) {
             return "guida";
         case Voce::menu_quit:
             return "menu_quit";
+        case Voce::menu_statistiche:
+            return "menu_statistiche";
     }
     return "?";
 }
@@ -268,6 +275,10 @@ Rif FinestraDelGioco::rif(int posizione) {
             return {Ctl::Avanti};
         case kChiudi:
             return {Ctl::Chiudi};
+        case kStatistiche:
+            return {Ctl::TxtStatistiche};
+        case kAzzera:
+            return {Ctl::CMDAzzera};
     }
     throw std::out_of_range("posizione di controllo sconosciuta");
 }
@@ -276,7 +287,7 @@ FinestraDelGioco::FinestraDelGioco(const MisureTesto& misure, Lingua lingua)
     : f_(misure), menu_(f_.menu()) {
     f_.caption = tressette::testo(lingua, Testo::TitoloFinestra);
     registroFigure(f_);
-    std::vector<Controllo> controlli(kChiudi + 1);
+    std::vector<Controllo> controlli(kAzzera + 1);
     auto progetto = [&](Rif r, TipoControllo tipo, double l, double t, double w,
                         double h) -> Controllo& {
         Controllo& c = controlli[slot(r)];
@@ -382,6 +393,14 @@ FinestraDelGioco::FinestraDelGioco(const MisureTesto& misure, Lingua lingua)
     ok.testo = tressette::testo(lingua, Testo::BottoneOK);
     ok.sfondo = {255, 0, 0};
 
+    // The record's panel, where the rules panel shows, with its button at the bottom.
+    Controllo& statistiche = progetto({Ctl::TxtStatistiche}, T::Testo, 4320, 720, 7920, 5400);
+    statistiche.multilinea = true;
+    statistiche.barraVerticale = true;
+    statistiche.solaLettura = true;
+    Controllo& azzera = progetto({Ctl::CMDAzzera}, T::Bottone, 10800, 6180, 1320, 300);
+    azzera.testo = tressette::testo(lingua, Testo::AzzeraStatistiche);
+
     for (int i = 0; i < static_cast<int>(controlli.size()); ++i) {
         const Rif r = rif(i);
         const bool copiaDaCreare = r.ctl == Ctl::TxtPlayer && r.indice > 1;
@@ -394,6 +413,7 @@ FinestraDelGioco::FinestraDelGioco(const MisureTesto& misure, Lingua lingua)
     for (int i = kPrimaCarta; i <= kTesto; ++i) ordine.push_back(i);
     for (int i = kList1; i <= kOrologio; ++i) ordine.push_back(i);
     for (int i : {kEvidenza, kAvviso, kIndietro, kAvanti, kChiudi}) ordine.push_back(i);
+    for (int i : {kStatistiche, kAzzera}) ordine.push_back(i);
     f_.ordineIniziale(std::move(ordine));
 
     // The menu bar. Several captions end in spaces that widen the bar.
@@ -405,6 +425,7 @@ FinestraDelGioco::FinestraDelGioco(const MisureTesto& misure, Lingua lingua)
     m.aggiungi(Voce::menu_NewGame, 0, t(Testo::NuovaPartita), partita);
     m.aggiungi(Voce::continue_, 0, t(Testo::Continua), partita);
     m.aggiungi(Voce::menu_rules, 0, t(Testo::MenuRegole));
+    m.aggiungi(Voce::menu_statistiche, 0, t(Testo::MenuStatistiche));
     int opzioni = m.aggiungi(Voce::menu_opzioni, 0, t(Testo::MenuOpzioni));
     int velocita = m.aggiungi(Voce::game_rate, 0, t(Testo::MenuVelocita), opzioni);
     m.aggiungi(Voce::velocita_gioco, 1, t(Testo::VelocitaBassa), velocita);
@@ -452,6 +473,7 @@ void FinestraDelGioco::lingua(Lingua lingua) {
     testo({Ctl::Indietro}, t(Testo::BottoneIndietro));
     testo({Ctl::Avanti}, t(Testo::BottoneAvanti));
     testo({Ctl::Chiudi}, t(Testo::BottoneChiudi));
+    testo({Ctl::CMDAzzera}, t(Testo::AzzeraStatistiche));
     for (const VoceTradotta& v : kVociTradotte) {
         if (menu_.esiste(v.voce, v.indice)) menu_.caption(v.voce, v.indice, t(v.testo));
     }

@@ -36,6 +36,8 @@ enum class Ctl : uint8_t {
     Indietro,  // the deal review's buttons: a card back, a card on, close
     Avanti,
     Chiudi,
+    TxtStatistiche,  // the record's panel
+    CMDAzzera,       // its button that empties the record
 };
 
 struct Rif {
@@ -82,6 +84,7 @@ enum class Voce : uint8_t {
     menu_guida,
     guida,  // 0 No, 1 Si
     menu_quit,
+    menu_statistiche,  // "Statistiche"
 };
 
 // The pictures: the 40 faces take the numbers of their cards, then the two backs and the title.
@@ -147,6 +150,8 @@ constexpr int kAvviso = 60;
 constexpr int kIndietro = 61;
 constexpr int kAvanti = 62;
 constexpr int kChiudi = 63;
+constexpr int kStatistiche = 64;
+constexpr int kAzzera = 65;
 }  // namespace posizioni
 
 class FinestraDelGioco {
@@ -196,6 +201,10 @@ class FinestraDelGioco {
                 return kAvanti;
             case Ctl::Chiudi:
                 return kChiudi;
+            case Ctl::TxtStatistiche:
+                return kStatistiche;
+            case Ctl::CMDAzzera:
+                return kAzzera;
         }
         throw std::out_of_range("controllo sconosciuto");
     }

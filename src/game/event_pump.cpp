@@ -8,7 +8,7 @@ namespace tressette {
 
 namespace {
 Casuale::FonteSeme semiDalTempo(Piattaforma& p) {
-    return [&p] { return static_cast<uint32_t>(p.msDallaMezzanotte()); };
+    return [&p](uint64_t) { return static_cast<uint32_t>(p.msDallaMezzanotte()); };
 }
 }  // namespace
 
@@ -24,7 +24,9 @@ Gioco::Gioco(FinestraDelGioco& finestra, Piattaforma& piattaforma,
       suoni(contesto()),
       configurazione(contesto()),
       informazioni(contesto()),
-      aiuti(contesto()) {
+      aiuti(contesto()),
+      partita(contesto()),
+      statistiche(contesto()) {
     eventi.passo(s.Ritardo_Base, s.Tempo_Scaduto);
 }
 
@@ -97,6 +99,7 @@ void Gioco::gestisci(const Evento& e) {
                 // A left press on the bare table hurries the game, unless it closes a panel.
                 if (e.bottone == 1 && aiuti.puoAffrettare()) eventi.affretta();
                 informazioni.Form_MouseDown();
+                statistiche.nascondo();
             }
             break;
         case T::MouseSu:
@@ -109,6 +112,8 @@ void Gioco::gestisci(const Evento& e) {
                 if (r->ctl == Ctl::Text2) informazioni.text2_Click();
                 if (r->ctl == Ctl::Text4) informazioni.Text4_Click();
                 if (r->ctl == Ctl::CMDNames) configurazione.CMDNames_Click();
+                if (r->ctl == Ctl::TxtStatistiche) statistiche.TxtStatistiche_Click();
+                if (r->ctl == Ctl::CMDAzzera) statistiche.CMDAzzera_Click();
             }
             break;
         case T::SceltaLista:
@@ -193,6 +198,9 @@ void Gioco::gestisci(const Evento& e) {
                     break;
                 case Voce::guida:
                     guida_Click(e.indice);
+                    break;
+                case Voce::menu_statistiche:
+                    statistiche.menu_statistiche_Click();
                     break;
                 case Voce::menu_quit:
                     menu_quit_Click();

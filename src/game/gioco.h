@@ -16,9 +16,11 @@
 #include "form/view_state.h"
 #include "form/window_form.h"
 #include "help/informazioni.h"
+#include "match/partita_in_corso.h"
 #include "media/suoni.h"
 #include "platform/platform.h"
 #include "player/persona.h"
+#include "record/statistiche.h"
 #include "rules/game_state.h"
 #include "rules/observer.h"
 #include "rules/random.h"
@@ -57,6 +59,8 @@ class Gioco : public Dispatcher, public Servizi {
     Configurazione configurazione;
     Informazioni informazioni;
     Aiuti aiuti;
+    PartitaInCorso partita;   // the match file
+    Statistiche statistiche;  // the person's record
 
     // --- Start-up and the match loop ---
     void Form_Load();
@@ -74,7 +78,15 @@ class Gioco : public Dispatcher, public Servizi {
     void ord_massimo();
     void dorsov_Click();
     void daicarte();
-    void gioco();
+    void gioco(bool ripresa = false);
+
+    // --- The match kept between two sittings ---
+    void salvoPartita(PuntoSicuro punto);  // at a safe point: the file, then the watcher
+    // At start-up: the match of the file put back, table and all, when the person resumes it.
+    std::optional<PuntoSicuro> riprendoPartita();
+    // A match counted in the person's record: its first `smazzate` deals and its totals.
+    void registroPartita(const Stato& st, const AccusiPerSmazzata& accusi, int smazzate,
+                         const std::array<uint8_t, 3>& totali, Esito esito);
 
     // --- Dispatcher: every event the pump does not keep reaches its part from here ---
     void gestisci(const Evento& e) override;
@@ -92,6 +104,7 @@ class Gioco : public Dispatcher, public Servizi {
     Contesto contesto();
     void chiudoPresa();
     void sceltaDelComputer();  // the card of the computer seat in Turno
+    void tavolaRipresa();      // the table of a resumed deal, as it stood between two tricks
 };
 
 }  // namespace tressette

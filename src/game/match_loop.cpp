@@ -17,10 +17,14 @@ void Gioco::Main() {
     f.visibile({Ctl::testo}, false);
     m.enabled(Voce::personalize_players, 0, true);
 
+    // A match interrupted at a safe point goes on from there; otherwise a new one begins.
+    std::optional<PuntoSicuro> ripresa = riprendoPartita();
     bool nuovaPartita = true;
-    oss().partitaIniziata(s);
+    if (!ripresa) oss().partitaIniziata(s);
     for (;;) {
-        if (nuovaPartita) {
+        if (ripresa) {
+            // The deal (or its score sheet) stands as the file kept it.
+        } else if (nuovaPartita) {
             gioco_imposta();
             // The draw takes its cards from the stored deck: a deck that is missing or damaged
             // (not the 40 cards once each) is replaced by a fresh one, stored at once.
@@ -30,29 +34,43 @@ void Gioco::Main() {
             }
             Scelta_Cartaro();
         }
-        if (!m.checked(Voce::menu_replay)) {
+        if (!ripresa && !m.checked(Voce::menu_replay)) {
             s.Turno = prossimo(s.Cartaro);  // a dealer of 0 (draw given up) makes seat 1 play first
             s.Primo_Di_Mano = s.Turno;
             Mescola(s, casuale);
             Set_Write();
             s.Ripeti_Attivo = kVero;  // a deck stored during the run can be replayed
         }
-        m.enabled(Voce::menu_replay, 0, false);
-        m.checked(Voce::menu_replay, 0, false);
-        daicarte();
-        costruisciMemoria(s);
-        oss().smazzataDistribuita(s);
-        gioco();
-        const bool finita = punteggi.risultato();
-        aiuti.smazzataFinita(true);
-        aiuti.aggiornaMenu();
-        aiuti.guida(Passo::Foglio);
-        if (finita && s.Guida != 0) {
-            // After a whole match the guide has said everything once: it turns itself off.
-            s.Guida = 0;
-            Set_Write();
-            aiuti.aggiornaMenu();
+        if (!ripresa) {
+            m.enabled(Voce::menu_replay, 0, false);
+            m.checked(Voce::menu_replay, 0, false);
+            daicarte();
+            costruisciMemoria(s);
+            oss().smazzataDistribuita(s);
         }
+        if (!ripresa || *ripresa == PuntoSicuro::Mani) {
+            if (!ripresa || s.Carte_Giocate < kCarte) gioco(ripresa.has_value());
+            const bool finita = punteggi.risultato();
+            aiuti.smazzataFinita(true);
+            aiuti.aggiornaMenu();
+            aiuti.guida(Passo::Foglio);
+            if (finita && s.Guida != 0) {
+                // After a whole match the guide has said everything once: it turns itself off.
+                s.Guida = 0;
+                Set_Write();
+                aiuti.aggiornaMenu();
+            }
+            partita.contoAccusi();
+            if (finita) {
+                registroPartita(s, partita.accusi, s.Smazzata, punteggi.totaliFinali,
+                                punteggi.totaliFinali[1] > punteggi.totaliFinali[2] ? Esito::Vinta
+                                                                                    : Esito::Persa);
+                partita.chiudo();
+            } else {
+                salvoPartita(PuntoSicuro::Punteggio);
+            }
+        }
+        ripresa.reset();
         m.enabled(Voce::menu_NewGame, 0, true);
         eventi.waitUntil([&] {
             return m.checked(Voce::menu_replay) || s.Nuova_Richiesta != 0 ||
@@ -69,6 +87,10 @@ void Gioco::Main() {
             s.Smazzata += 1;
             nuovaPartita = false;
         } else {
+            // A match left between two deals is given up; one just ended has no file left.
+            if (partita.accusi.size() > 0)
+                registroPartita(s, partita.accusi, s.Smazzata, s.Totali, Esito::Abbandonata);
+            partita.chiudo();
             Azzera(s);
             s.Guida_Vista = 0;
             nuovaPartita = true;

@@ -38,6 +38,9 @@ void Gioco::Form_Load() {
     configurazione.fileConfigurazione =
         trovoFileConfigurazione(p.archivio(), p.cartellaProgramma(), p.cartellaConfigurazione());
     configurazione.Set_Read();
+    partita.file = configurazione.fileConfigurazione.parent_path() / kNomeFilePartita;
+    statistiche.file = configurazione.fileConfigurazione.parent_path() / kNomeFileStatistiche;
+    statistiche.leggo();
     configurazione.applicoLingua();
     s.Ritardo_Base = static_cast<float>(s.Velocita * tempi::kRitardoPerVelocita);
     f.menu().checked(Voce::velocita_gioco, s.Velocita, true);

@@ -22,6 +22,7 @@ void Gioco::chiudoPresa() {
     s.Segnale = {};
     aiuti.aggiornaMenu();
     if (s.Carte_Giocate == kCarte) f.superficie().cancella();
+    salvoPartita(PuntoSicuro::Mani);
 }
 
 void Gioco::sceltaDelComputer() {
@@ -43,8 +44,12 @@ void Gioco::sceltaDelComputer() {
     casuale = std::move(esito.caso);
 }
 
-void Gioco::gioco() {
-    inizioDelleMani(s);
+void Gioco::gioco(bool ripresa) {
+    // A resumed deal goes on from the trick it stood at.
+    if (!ripresa) {
+        inizioDelleMani(s);
+        salvoPartita(PuntoSicuro::Mani);
+    }
 
     bool inizioTurno = true;
     for (;;) {

@@ -10,10 +10,16 @@
 #include <optional>
 #include <string>
 
+#include "platform/date_time.h"
 #include "platform/files.h"
 #include "view/window_model.h"
 
 namespace tressette {
+
+// The answers of a message box: OK, or yes and no for a question.
+constexpr int kRispostaOk = 1;
+constexpr int kRispostaSi = 1;
+constexpr int kRispostaNo = 2;
 
 // The program's timers are numbered 0 .. kTimer - 1.
 constexpr int kTimer = 8;
@@ -97,6 +103,8 @@ class Piattaforma {
     // Monotonic milliseconds, and the time of day in milliseconds since midnight.
     virtual double adessoMs() const = 0;
     virtual long msDallaMezzanotte() const = 0;
+    // The local date and time.
+    virtual DataOra dataOra() const = 0;
 
     // A periodic timer (0 .. kTimer - 1): while active, a Timer event is queued every interval.
     // A background timer (a clock) ticks for ever: on virtual time its ticks alone never end a
@@ -106,6 +114,10 @@ class Piattaforma {
     // Opens a modal message box with an OK button; closing it queues MessaggioChiuso carrying
     // the box's id, so that every box has an answer of its own.
     virtual void apriMessaggio(const std::string& testo, const std::string& titolo, int id) = 0;
+    // Opens a modal question with two buttons captioned `si` and `no`; its MessaggioChiuso
+    // carries kRispostaSi or kRispostaNo (closing the box otherwise answers no).
+    virtual void apriDomanda(const std::string& testo, const std::string& titolo, int id,
+                             const std::string& si, const std::string& no) = 0;
 
     virtual const MisureTesto& misure() const = 0;
     // The screen area available to the window, in logical pixels.

@@ -16,6 +16,9 @@ class Osservatore {
     virtual void presaChiusa(const Stato&) {}          // after the winner and the points are known
     virtual void smazzataSaldata(const Stato&) {}      // after the deal-end settlement
     virtual void partitaFinita(const Stato&) {}        // GAME OVER
+    // The match file has just been written at a safe point: the program could stop here and
+    // resume from the file.
+    virtual void puntoSicuro(const Stato&) {}
 };
 
 }  // namespace tressette

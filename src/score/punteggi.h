@@ -3,6 +3,9 @@
 // The score: each seat's declarations announced in its box during the second trick, and the
 // score sheet after every deal with the end of the match.
 
+#include <array>
+#include <cstdint>
+
 #include "form/context.h"
 
 namespace tressette {
@@ -12,8 +15,13 @@ class Punteggi : public ParteDelGioco {
     using ParteDelGioco::ParteDelGioco;
 
     void dichiaro_accuso();
-    // Draws the score sheet of the deal just played; true when it ends the match.
+    // Settles the deal and shows the score sheet; true when the match is over (its totals are
+    // then kept in totaliFinali, and cleared for the next match).
     bool risultato();
+    // Shows the sheet of the deal just settled, and the choices that follow it.
+    bool mostroRisultato();
+
+    std::array<uint8_t, 3> totaliFinali{};  // of the last match ended, pairs 1 and 2
 };
 
 }  // namespace tressette

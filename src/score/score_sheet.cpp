@@ -31,6 +31,12 @@ std::string numero(int n) {
 }  // namespace
 
 bool Punteggi::risultato() {
+    saldoSmazzata(s);
+    servizi.oss().smazzataSaldata(s);
+    return mostroRisultato();
+}
+
+bool Punteggi::mostroRisultato() {
     Superficie& sup = f.superficie();
     const double a = v.Centro_X - kLarghezza / 2, b = v.Centro_Y - kAltezza / 2;
 
@@ -52,9 +58,6 @@ bool Punteggi::risultato() {
     sup.linea(a + 1, b + 28, a + kLarghezza - 1, b + 28, kNero);
     // The rows start below the header's line, however tall the title's font is.
     sup.posizione(0, std::max(sup.y(), b + 28 + kSpazioSottoLinea));
-
-    saldoSmazzata(s);
-    servizi.oss().smazzataSaldata(s);
 
     sup.dimensioneFont(kPuntiTesto);
     for (int k = std::max(1, s.Smazzata - kSmazzatePrecedentiInVista); k < s.Smazzata; ++k) {
@@ -108,6 +111,7 @@ bool Punteggi::risultato() {
     m.enabled(Voce::menu_livello, 0, true);
     m.enabled(Voce::continue_, 0, false);
     servizi.oss().partitaFinita(s);
+    totaliFinali = s.Totali;
     s.Totali[1] = s.Totali[2] = 0;
     return true;
 }

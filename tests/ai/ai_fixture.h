@@ -82,7 +82,7 @@ class Posizione {
 // A generator whose seed source counts how often it was re-seeded.
 struct CasoContato {
     int semi = 0;
-    Casuale caso{[this]() { return static_cast<uint32_t>(1000 + semi++); }};
+    Casuale caso{[this](uint64_t) { return static_cast<uint32_t>(1000 + semi++); }};
 };
 
 }  // namespace tressette::prova

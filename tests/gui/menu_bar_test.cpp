@@ -33,12 +33,13 @@ TEST_F(MenuBarTest, CaptionsAndShapeFollowTheModel) {
     EXPECT_EQ(azione(Voce::menu_game)->text(), QStringLiteral("&Partita       "));
     // The bar holds the menus and the commands in the model's order.
     const QList<QAction*> barra = p->finestraQt().menuBar()->actions();
-    ASSERT_EQ(barra.size(), 9);
+    ASSERT_EQ(barra.size(), 10);
     EXPECT_EQ(barra[0], azione(Voce::menu_game));
     EXPECT_NE(barra[0]->menu(), nullptr);
     EXPECT_EQ(barra[1], azione(Voce::menu_rules));
     EXPECT_EQ(barra[1]->menu(), nullptr);  // a command on the bar
-    EXPECT_EQ(barra[8], azione(Voce::menu_quit));
+    EXPECT_EQ(barra[2], azione(Voce::menu_statistiche));
+    EXPECT_EQ(barra[9], azione(Voce::menu_quit));
     // A submenu inside a menu.
     QMenu* opzioni = azione(Voce::menu_opzioni)->menu();
     ASSERT_NE(opzioni, nullptr);

@@ -40,6 +40,31 @@ TEST_F(QtPlatformTest, TheAnswerArrivesAsOne) {
     EXPECT_FALSE(box->isVisible());
 }
 
+// A question shows its two captions and answers by the button pressed; the OK box that follows
+// has its one button again.
+TEST_F(QtPlatformTest, AQuestionAnswersYesOrNo) {
+    for (const bool si : {false, true}) {
+        p->apriDomanda("Riprendere?", "Tressette", 3, "Si", "No");
+        QMessageBox* box = p->messaggi().box();
+        ASSERT_NE(box, nullptr);
+        EXPECT_EQ(box->button(QMessageBox::Ok), nullptr);
+        QAbstractButton* scelto = nullptr;
+        for (QAbstractButton* b : box->buttons())
+            if (b->text() == QString::fromLatin1(si ? "Si" : "No")) scelto = b;
+        ASSERT_NE(scelto, nullptr);
+        EXPECT_EQ(box->buttons().size(), 2);
+        scelto->click();
+        const auto risposta = attendiEvento(Evento::Tipo::MessaggioChiuso);
+        ASSERT_TRUE(risposta);
+        EXPECT_EQ(risposta->indice, si ? kRispostaSi : kRispostaNo);
+        EXPECT_EQ(risposta->id, 3);
+    }
+    p->apriMessaggio("Fatto", "Tressette", 4);
+    ASSERT_NE(p->messaggi().box(), nullptr);
+    EXPECT_EQ(p->messaggi().box()->buttons().size(), 1);
+    premiOk(p->messaggi().box());
+}
+
 TEST_F(QtPlatformTest, BoxesComeOneAtATimeEachWithItsAnswer) {
     p->apriMessaggio("primo", "A", 1);
     p->apriMessaggio("secondo", "B", 2);

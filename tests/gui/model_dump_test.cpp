@@ -54,7 +54,7 @@ TEST(ModelText, RecordsEveryPartOfTheWindow) {
     EXPECT_TRUE(contiene(t, "\nvoci List1 0 \"None\" \"Volo\" \"Busso\" \"Striscio\"\n"));
     EXPECT_TRUE(contiene(t, "\nmenu menu_game 0 0 1 -1 \"&Partita       \"\n"));
     EXPECT_TRUE(contiene(t, "\nmenu continue 0 0 0 0 \"Continua\"\n"));
-    EXPECT_TRUE(contiene(t, "\nmenu velocità_gioco 2 1 1 6 \"Media\"\n"));
+    EXPECT_TRUE(contiene(t, "\nmenu velocità_gioco 2 1 1 7 \"Media\"\n"));
     EXPECT_TRUE(contiene(t, "\ntesto 349 55 10 #000080 \"SCORES\"\n"));
     EXPECT_TRUE(contiene(t, "\ndipinto dorsov 10 20 74 122\n"));
     // Not yet created: the copies of the name box.

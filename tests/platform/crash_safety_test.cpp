@@ -12,8 +12,11 @@
 #include <random>
 #include <sstream>
 
+#include "match/match_format.h"
 #include "platform/disk_files.h"
+#include "record/record_format.h"
 #include "rules/settings_format.h"
+#include "support/case_names.h"
 
 namespace tressette {
 namespace {
@@ -31,21 +34,56 @@ Stato versione(int n) {
     return s;
 }
 
-// A process that rewrites the settings file without pause is killed at random moments, many
-// times; the file left behind is always one of the two complete versions.
-TEST(SicurezzaScrittura, UccisoMentreScriveLasciaUnFileIntero) {
+// Two versions of a match file at its first trick, by the parity of n.
+std::string partita(int n) {
+    Stato s = versione(n);
+    s.Punteggio_Scelto = 0;
+    for (int posto = 1; posto <= kPosti; ++posto)
+        for (int k = 1; k <= kCartePerMano; ++k)
+            s.Mani[posto][k] = static_cast<uint8_t>((posto - 1) * kCartePerMano + k);
+    s.Turno = s.Primo_Di_Mano = s.Mano_Num = s.Smazzata = 1;
+    DatiPartita d;
+    d.casuale.semiUsati = 1;
+    return testoPartita(s, d);
+}
+
+// Two versions of the person's record.
+std::string registro(int n) {
+    Registro r;
+    for (int k = 0; k <= n % 2; ++k) {
+        PartitaGiocata g;
+        g.partita.quando = {2026, 1, 2, 3, 4};
+        g.smazzate = 4;
+        registro(r, g);
+    }
+    return testoRegistro(r);
+}
+
+// Each file the program writes, its two versions and the check that a text reads back.
+struct CasoFile {
+    const char* nome;
+    std::string (*testo)(int n);
+    bool (*leggibile)(const std::string& testo);
+};
+TRESSETTE_CASI_PER_NOME
+
+class SicurezzaScrittura : public testing::TestWithParam<CasoFile> {};
+
+// A process that rewrites a file without pause is killed at random moments, many times; the
+// file left behind is always one of the two complete versions.
+TEST_P(SicurezzaScrittura, UccisoMentreScriveLasciaUnFileIntero) {
+    const CasoFile& fileDaScrivere = GetParam();
     const std::filesystem::path cartella = std::filesystem::temp_directory_path() /
                                            ("tressette-uccisioni-" + std::to_string(::getpid()));
     std::filesystem::remove_all(cartella);
     std::filesystem::create_directories(cartella);
-    const std::filesystem::path file = cartella / "config.qdt";
+    const std::filesystem::path file = cartella / fileDaScrivere.nome;
     ArchivioSuDisco disco;
-    const auto Set_Write = [&](const Stato& s, const std::filesystem::path& f) {
-        ASSERT_EQ(disco.scrivi(f, testoConfigurazione(s)), "");
+    const auto Set_Write = [&](int n, const std::filesystem::path& f) {
+        ASSERT_EQ(disco.scrivi(f, fileDaScrivere.testo(n)), "");
     };
-    Set_Write(versione(0), file);
-    const std::string testi[2] = {testoConfigurazione(versione(0)),
-                                  testoConfigurazione(versione(1))};
+    Set_Write(0, file);
+    const std::string testi[2] = {fileDaScrivere.testo(0), fileDaScrivere.testo(1)};
 
     // The writer counts its completed writes in memory shared with this process, so that each
     // kill can fall after a chosen number of them and then a random moment into the next one,
@@ -56,7 +94,7 @@ TEST(SicurezzaScrittura, UccisoMentreScriveLasciaUnFileIntero) {
     ASSERT_NE(scritte, MAP_FAILED);
     const auto inizio = std::chrono::steady_clock::now();
     constexpr int kProve = 5;
-    for (int n = 0; n < kProve; ++n) Set_Write(versione(n), file);
+    for (int n = 0; n < kProve; ++n) Set_Write(n, file);
     const auto scrittura = std::chrono::duration_cast<std::chrono::microseconds>(
                                std::chrono::steady_clock::now() - inizio) /
                            kProve;
@@ -71,7 +109,7 @@ TEST(SicurezzaScrittura, UccisoMentreScriveLasciaUnFileIntero) {
         ASSERT_GE(figlio, 0);
         if (figlio == 0) {
             for (int n = 1;; ++n) {
-                disco.scrivi(file, testoConfigurazione(versione(n)));
+                disco.scrivi(file, testi[n % 2]);
                 scritte->fetch_add(1);
             }
         }
@@ -86,8 +124,7 @@ TEST(SicurezzaScrittura, UccisoMentreScriveLasciaUnFileIntero) {
         letto << in.rdbuf();
         ASSERT_TRUE(letto.str() == testi[0] || letto.str() == testi[1]) << "dopo l'uccisione " << k;
         (letto.str() == testi[0] ? vecchie : nuove) += 1;
-        Stato s;
-        ASSERT_NO_THROW(leggiTestoConfigurazione(letto.str(), s));
+        ASSERT_TRUE(fileDaScrivere.leggibile(letto.str()));
     }
     ::munmap(scritte, sizeof(std::atomic<int>));
     // The kills fell on both sides of completed writes.
@@ -95,6 +132,30 @@ TEST(SicurezzaScrittura, UccisoMentreScriveLasciaUnFileIntero) {
     EXPECT_GT(nuove, 0);
     std::filesystem::remove_all(cartella);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    File, SicurezzaScrittura,
+    testing::Values(CasoFile{"config.qdt", [](int n) { return testoConfigurazione(versione(n)); },
+                             [](const std::string& t) {
+                                 Stato s;
+                                 leggiTestoConfigurazione(t, s);
+                                 return true;
+                             }},
+                    CasoFile{"partita.qdt", partita,
+                             [](const std::string& t) {
+                                 leggiTestoPartita(t);
+                                 return true;
+                             }},
+                    CasoFile{"statistiche.qdt", registro,
+                             [](const std::string& t) {
+                                 leggiTestoRegistro(t);
+                                 return true;
+                             }}),
+    [](const auto& info) {
+        std::string nome = info.param.nome;
+        nome[nome.find('.')] = '_';
+        return nome;
+    });
 
 }  // namespace
 }  // namespace tressette

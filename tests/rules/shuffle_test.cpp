@@ -25,7 +25,7 @@ TEST(Mescola, OgniCodiceUnaVoltaSola) {
 // The same seed gives the same deck on every machine: the generator and its mapping to [0, 1)
 // are fully specified. A change here changes every stored replay and every simulator run.
 TEST(Mescola, SemeFissoMazzoFisso) {
-    Casuale casuale([] { return 20261213u; });
+    Casuale casuale([](uint64_t) { return 20261213u; });
     Stato s;
     Mescola(s, casuale);
     const std::array<int16_t, 41> atteso = s.Mazzo;

@@ -29,8 +29,10 @@ PERMESSI = {
     "settings": {"rules", "ai", "form", "events", "platform", "view"},
     "help": {"rules", "ai", "form", "events", "platform", "view"},
     "aids": {"rules", "ai", "form", "events", "platform", "view"},
+    "match": {"rules", "ai", "form", "events", "platform", "view", "settings"},
+    "record": {"rules", "form", "events", "platform", "view", "settings"},
     "game": {"rules", "ai", "form", "events", "platform", "view", "player", "table", "score",
-             "media", "settings", "help", "aids"},
+             "media", "settings", "help", "aids", "match", "record"},
     "app": {"game", "platform", "platform/qt", "form", "view", "rules"},
 }
 # The machine's toolkits: only the real platform and the program's main may include them.

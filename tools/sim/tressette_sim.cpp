@@ -4,6 +4,7 @@
 //
 //   tressette-sim --deals N [--seed S] [--target 21|31] [--trace FILE]
 //                 [--pair-a LEVEL] [--pair-b LEVEL] [--duplicate] [--budget-ms MS]
+//                 [--interrupt-every K]
 //
 // LEVEL is normale, esperto, campione or oracolo (the Oracolo sees every hand: a yardstick for
 // the other levels, not a level of the game).
@@ -12,6 +13,11 @@
 // too (through the person's clicks and call list); --pair-b sets the level of seats 2 and 4.
 // Without them the seats play at the level of the settings file (Normale).
 // --budget-ms is the Esperto's and the Campione's budget per choice (default: the game's own).
+// --interrupt-every K stops the program at a random safe point about every K tricks (the gaps,
+// counted in safe points, are drawn uniformly from 1 .. 2K - 1, so that every kind of safe
+// point is hit), right after it wrote its match file; the program is then thrown away and a
+// fresh one started on the same files, as a restart would, and it resumes the match. The trace
+// must be the same as without interruptions.
 // --duplicate plays every deck twice: the next deal uses the same deck with the next dealer, so
 // every hand moves on by one seat and each pair gets the cards the other pair had, in the same
 // places relative to the dealer. When that next deal starts a new match, the dealer draw is
@@ -22,12 +28,15 @@
 // two deals) and the share of matches won by pair A.
 // The last line printed sums the run up:
 //   deals=N matches=M violations=V deals_per_second=R won_a=X won_b=Y points_a=P points_b=Q
+//   interruptions=I
 // The exit status is non-zero when a rule was broken.
 #include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <memory>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -46,7 +55,7 @@ constexpr double kZ95 = 1.96;
                  "uso: tressette-sim --deals N [--seed S] [--target 21|31] [--trace FILE]\n"
                  "                   [--pair-a normale|esperto|campione|oracolo]\n"
                  "                   [--pair-b normale|esperto|campione|oracolo]\n"
-                 "                   [--duplicate] [--budget-ms MS]\n");
+                 "                   [--duplicate] [--budget-ms MS] [--interrupt-every K]\n");
     std::exit(2);
 }
 
@@ -92,6 +101,35 @@ void preparoSorteggio(Stato& s, int cartaro) {
     }
 }
 
+// Thrown at the safe point where the run stops the program.
+struct Interruzione {};
+
+// Watches the matches as OsservatorePartite does, and stops the program at chosen safe points.
+class OsservatoreInterruzioni : public OsservatorePartite {
+  public:
+    OsservatoreInterruzioni(std::FILE* traccia, long ogni, uint32_t seme)
+        : OsservatorePartite(traccia), ogni_(ogni), caso_(seme) {
+        prossima_ = intervallo();
+    }
+
+    void puntoSicuro(const Stato&) override {
+        if (ogni_ <= 0 || --prossima_ > 0) return;
+        prossima_ = intervallo();
+        ++interruzioni;
+        throw Interruzione{};
+    }
+
+    long interruzioni = 0;
+
+  private:
+    long intervallo() {
+        return ogni_ <= 0 ? 0 : std::uniform_int_distribution<long>(1, 2 * ogni_ - 1)(caso_);
+    }
+    long ogni_;
+    std::mt19937 caso_;
+    long prossima_ = 0;
+};
+
 struct Stima {
     double media = 0, mezzoIntervallo = 0;
 };
@@ -119,6 +157,7 @@ int main(int argc, char** argv) {
     int coppiaA = -1, coppiaB = -1;
     bool duplicato = false;
     long tempo = 0;
+    long ogni = 0;
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
         if (a == "--duplicate") {
@@ -140,6 +179,8 @@ int main(int argc, char** argv) {
             coppiaB = livello(argv[++i]);
         else if (a == "--budget-ms")
             tempo = numero(argv[++i]);
+        else if (a == "--interrupt-every")
+            ogni = numero(argv[++i]);
         else
             uso();
     }
@@ -155,12 +196,12 @@ int main(int argc, char** argv) {
         }
     }
 
-    OsservatorePartite watch(traccia);
+    OsservatoreInterruzioni watch(traccia, ogni, seme);
     ImpostazioniPartita imp;
     imp.seme = seme;
     if (duplicato) {
         // Each shuffle takes the seed of its deck: deals 2k and 2k + 1 get the same deck.
-        imp.fonte = [&watch, seme]() {
+        imp.fonte = [&watch, seme](uint64_t) {
             return semeDelMazzo(seme, static_cast<uint64_t>(watch.smazzate) / 2);
         };
     }
@@ -169,32 +210,58 @@ int main(int argc, char** argv) {
     if (meta == 31) conf.replace(conf.find(" 0 \r\n", conf.find("Dario") + 19), 5, " 1 \r\n");
     imp.configurazione = conf;
 
-    PartitaHeadless partita(imp);
-    Stato& s = partita.g.s;
-    Livelli& livelli = partita.g.livelli;
-    if (coppiaA >= 0) livelli.perPosto[1] = livelli.perPosto[3] = static_cast<uint8_t>(coppiaA);
-    if (coppiaB >= 0) livelli.perPosto[2] = livelli.perPosto[4] = static_cast<uint8_t>(coppiaB);
-    livelli.tempoMs = static_cast<uint16_t>(tempo);
-    partita.g.osservatore = &watch;
-    PersonaAutomatica persona(partita.g, partita.p);
-    persona.comeIlComputer(coppiaA >= 0);
-    partita.p.persona([&] {
-        if (watch.smazzate >= smazzate) {
-            partita.p.chiudiFinestra();
-            return true;
-        }
-        // The second deal of a pair that starts a new match: the draw gives the next dealer.
-        if (duplicato && watch.smazzate % 2 == 1 && s.Messaggio == kMessaggioSorteggio &&
-            s.Pescate == 1 && s.Carta_Scelta == 0 && watch.ultimoCartaro != 0) {
-            preparoSorteggio(s, prossimo(watch.ultimoCartaro));
-        }
-        return persona();
-    });
+    // The program, its automatic person and the run's settings; built again after every
+    // interruption on the files the last one left.
+    struct Programma {
+        PartitaHeadless partita;
+        PersonaAutomatica persona;
+        explicit Programma(const ImpostazioniPartita& imp)
+            : partita(imp), persona(partita.g, partita.p) {}
+    };
+    const auto avvia = [&](const std::vector<std::pair<std::filesystem::path, std::string>>& file) {
+        auto prog = std::make_unique<Programma>(imp);
+        PartitaHeadless& partita = prog->partita;
+        for (const auto& [nome, testo] : file) partita.p.archivioInMemoria().metti(nome, testo);
+        Stato& s = partita.g.s;
+        Livelli& livelli = partita.g.livelli;
+        if (coppiaA >= 0) livelli.perPosto[1] = livelli.perPosto[3] = static_cast<uint8_t>(coppiaA);
+        if (coppiaB >= 0) livelli.perPosto[2] = livelli.perPosto[4] = static_cast<uint8_t>(coppiaB);
+        livelli.tempoMs = static_cast<uint16_t>(tempo);
+        partita.g.osservatore = &watch;
+        prog->persona.comeIlComputer(coppiaA >= 0);
+        partita.p.persona([&, &persona = prog->persona] {
+            if (watch.smazzate >= smazzate) {
+                partita.p.chiudiFinestra();
+                return true;
+            }
+            // The second deal of a pair that starts a new match: the draw gives the next dealer.
+            if (duplicato && watch.smazzate % 2 == 1 && s.Messaggio == kMessaggioSorteggio &&
+                s.Pescate == 1 && s.Carta_Scelta == 0 && watch.ultimoCartaro != 0) {
+                preparoSorteggio(s, prossimo(watch.ultimoCartaro));
+            }
+            return persona();
+        });
+        return prog;
+    };
+    std::unique_ptr<Programma> prog = avvia({});
 
     const auto inizio = std::chrono::steady_clock::now();
     int codice = 0;
     try {
-        codice = partita.esegui();
+        for (;;) {
+            try {
+                codice = prog->partita.esegui();
+                break;
+            } catch (const Interruzione&) {
+                // The program's folder as the stopped program left it, for a fresh program.
+                const ArchivioInMemoria& a = prog->partita.p.archivioInMemoria();
+                std::vector<std::pair<std::filesystem::path, std::string>> file;
+                for (const auto& nome : a.elenco(prog->partita.cartella))
+                    file.emplace_back(nome, a.leggi(nome).value_or(""));
+                prog.reset();
+                prog = avvia(file);
+            }
+        }
     } catch (const std::exception& e) {
         std::fprintf(stderr, "errore: %s\n", e.what());
         return 3;
@@ -227,9 +294,9 @@ int main(int argc, char** argv) {
         a.size(), duplicato ? "decks" : "deals", quota, mezzo, watch.partite);
     std::printf(
         "deals=%ld matches=%ld violations=%ld deals_per_second=%.1f won_a=%ld won_b=%ld "
-        "points_a=%ld points_b=%ld\n",
+        "points_a=%ld points_b=%ld interruptions=%ld\n",
         watch.smazzate, watch.partite, watch.violazioni,
         secondi > 0 ? watch.smazzate / secondi : 0.0, watch.vinteA, watch.vinteB, watch.puntiA,
-        watch.puntiB);
+        watch.puntiB, watch.interruzioni);
     return watch.violazioni > 0 || codice != 0 ? 1 : 0;
 }

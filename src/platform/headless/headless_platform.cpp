@@ -77,6 +77,14 @@ long PiattaformaHeadless::msDallaMezzanotte() const {
     return (opzioni_.oraDiInizioMs + static_cast<long>(adesso_)) % kMsAlGiorno;
 }
 
+DataOra PiattaformaHeadless::dataOra() const {
+    constexpr int kAnno = 2026;
+    constexpr long kMsAllOra = 3600L * 1000, kMsAlMinuto = 60L * 1000;
+    const long ms = msDallaMezzanotte();
+    return {kAnno, 1, 1, static_cast<int>(ms / kMsAllOra),
+            static_cast<int>(ms % kMsAllOra / kMsAlMinuto)};
+}
+
 bool PiattaformaHeadless::prossimoEvento(Evento& e) {
     if (coda_.empty()) return false;
     e = std::move(coda_.front());
@@ -159,6 +167,11 @@ void PiattaformaHeadless::apriMessaggio(const std::string& testo, const std::str
                                         int id) {
     messaggi.emplace_back(testo, titolo);
     aperti_.push_back(id);
+}
+
+void PiattaformaHeadless::apriDomanda(const std::string& testo, const std::string& titolo, int id,
+                                      const std::string&, const std::string&) {
+    apriMessaggio(testo, titolo, id);
 }
 
 void PiattaformaHeadless::rispondi(int risposta) {

@@ -87,8 +87,12 @@ class PiattaformaHeadless : public Piattaforma {
     void attendi(std::optional<double> finoAMs) override;
     double adessoMs() const override { return adesso_; }
     long msDallaMezzanotte() const override;
+    // The virtual day is the first of January 2026.
+    DataOra dataOra() const override;
     void timer(int id, double intervalloMs, bool attivo, bool diSfondo = false) override;
     void apriMessaggio(const std::string& testo, const std::string& titolo, int id) override;
+    void apriDomanda(const std::string& testo, const std::string& titolo, int id,
+                     const std::string& si, const std::string& no) override;
     const MisureTesto& misure() const override {
         return opzioni_.misure ? *opzioni_.misure : misure_;
     }

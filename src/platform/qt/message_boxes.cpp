@@ -5,13 +5,12 @@
 #include <QEvent>
 #include <QLabel>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QWidget>
 
 namespace tressette {
 
 namespace {
-
-constexpr int kRispostaOk = 1;
 
 QString testoSemplice(const std::string& s) {
     QString t = QString::fromStdString(s);
@@ -55,19 +54,39 @@ MessageBoxes::~MessageBoxes() {
     qApp->removeEventFilter(this);
 }
 
-void MessageBoxes::apri(const std::string& testo, const std::string& titolo, int id) {
-    inAttesa_.push_back({testoSemplice(testo), QString::fromStdString(titolo), id});
+void MessageBoxes::apri(const std::string& testo, const std::string& titolo, int id,
+                        const std::vector<std::string>& siNo) {
+    QStringList risposte;
+    for (const std::string& r : siNo) risposte << QString::fromStdString(r);
+    inAttesa_.push_back({testoSemplice(testo), QString::fromStdString(titolo), id, risposte});
     if (!aperto_) mostra();
 }
 
 void MessageBoxes::mostra() {
     if (inAttesa_.empty()) return;
-    auto [testo, titolo, id] = std::move(inAttesa_.front());
+    auto [testo, titolo, id, siNo] = std::move(inAttesa_.front());
     inAttesa_.pop_front();
     idAperto_ = id;
     if (titolo.isEmpty()) titolo = finestra_->windowTitle();
     // A menu left open would go on taking input beside the box.
     if (QWidget* popup = QApplication::activePopupWidget()) popup->close();
+    // A question has its own two buttons; any other box the one OK button.
+    for (QPushButton* b : {si_, no_}) {
+        if (b) {
+            box_->removeButton(b);
+            b->deleteLater();
+        }
+    }
+    si_ = no_ = nullptr;
+    if (siNo.size() == 2) {
+        box_->setStandardButtons(QMessageBox::NoButton);
+        si_ = box_->addButton(siNo[0], QMessageBox::YesRole);
+        no_ = box_->addButton(siNo[1], QMessageBox::NoRole);
+        box_->setDefaultButton(si_);
+        box_->setEscapeButton(no_);
+    } else {
+        box_->setStandardButtons(QMessageBox::Ok);
+    }
     box_->setWindowTitle(titolo);
     box_->setText(testo);
     // A text laid out in lines of its own (the help) keeps its lines; a sentence may wrap.
@@ -90,7 +109,7 @@ void MessageBoxes::chiuso() {
     if (!senzaRisposta_) {
         Evento e;
         e.tipo = Evento::Tipo::MessaggioChiuso;
-        e.indice = kRispostaOk;
+        e.indice = !si_ ? kRispostaOk : box_->clickedButton() == si_ ? kRispostaSi : kRispostaNo;
         e.id = idAperto_;
         coda_.push(std::move(e));
     }

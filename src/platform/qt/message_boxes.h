@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// The game's message boxes: an OK button, a title and a text; closing a box queues
-// MessaggioChiuso with the box's id and the answer 1. One box is shown at a time; a box asked
+// The game's message boxes: an OK button (or, for a question, a yes and a no button), a title
+// and a text; closing a box queues MessaggioChiuso with the box's id and the answer (1 for OK
+// and yes, 2 for no). One box is shown at a time; a box asked
 // for while another is open waits its turn, and every box gets its own answer.
 //
 // A box holds the window's input, as a modal box does, but it is not made modal for the
@@ -11,14 +12,17 @@
 
 #include <QObject>
 #include <QString>
+#include <QStringList>
 #include <cstdint>
 #include <deque>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "platform/qt/event_queue.h"
 
 class QMessageBox;
+class QPushButton;
 class QWidget;
 
 namespace tressette {
@@ -28,7 +32,9 @@ class MessageBoxes : public QObject {
     MessageBoxes(QWidget* finestra, EventQueue& coda);
     ~MessageBoxes() override;
 
-    void apri(const std::string& testo, const std::string& titolo, int id = 0);
+    // With two captions the box asks a question: yes, then no.
+    void apri(const std::string& testo, const std::string& titolo, int id = 0,
+              const std::vector<std::string>& siNo = {});
     bool aperto() const { return aperto_; }
     // The window is closing: the open box closes without an answer and waiting boxes are
     // dropped (the game is ending).
@@ -54,9 +60,12 @@ class MessageBoxes : public QObject {
     struct Richiesta {
         QString testo, titolo;
         int id = 0;
+        QStringList siNo;
     };
     std::deque<Richiesta> inAttesa_;
-    int idAperto_ = 0;  // the id of the box now shown
+    int idAperto_ = 0;           // the id of the box now shown
+    QPushButton* si_ = nullptr;  // the question's buttons, while a question shows
+    QPushButton* no_ = nullptr;
     bool aperto_ = false;
     bool senzaRisposta_ = false;
     std::uint64_t versione_ = 0;

@@ -3,6 +3,7 @@
 
 #include <unistd.h>
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
@@ -152,6 +153,13 @@ long PiattaformaQt::msDallaMezzanotte() const {
     return QTime::currentTime().msecsSinceStartOfDay();
 }
 
+DataOra PiattaformaQt::dataOra() const {
+    const QDateTime adesso = QDateTime::currentDateTime();
+    const QDate d = adesso.date();
+    const QTime t = adesso.time();
+    return {d.year(), d.month(), d.day(), t.hour(), t.minute()};
+}
+
 void PiattaformaQt::timer(int id, double intervalloMs, bool attivo, bool /*diSfondo*/) {
     QTimer& t = *timers_.at(static_cast<size_t>(id));
     coda_.dropTicks(id);
@@ -165,6 +173,11 @@ void PiattaformaQt::timer(int id, double intervalloMs, bool attivo, bool /*diSfo
 
 void PiattaformaQt::apriMessaggio(const std::string& testo, const std::string& titolo, int id) {
     messaggi_->apri(testo, titolo, id);
+}
+
+void PiattaformaQt::apriDomanda(const std::string& testo, const std::string& titolo, int id,
+                                const std::string& si, const std::string& no) {
+    messaggi_->apri(testo, titolo, id, {si, no});
 }
 
 void PiattaformaQt::inDisparte(int id, std::function<void()> lavoro) {

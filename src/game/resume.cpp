@@ -1,0 +1,94 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The match kept between two sittings: written at every safe point, and at start-up put back,
+// state, generator and table, as it stood when the file was written.
+#include "form/seat_geometry.h"
+#include "game/gioco.h"
+#include "rules/trick_points.h"
+
+namespace tressette {
+
+void Gioco::salvoPartita(PuntoSicuro punto) {
+    partita.salvo(punto, casuale);
+    oss().puntoSicuro(s);
+}
+
+std::optional<PuntoSicuro> Gioco::riprendoPartita() {
+    const PartitaInCorso::Offerta offerta = partita.offroRipresa();
+    if (offerta.abbandonata) {
+        // A match given up at start-up counts as played in the person's record.
+        const PartitaLetta& a = *offerta.abbandonata;
+        const bool saldata = a.dati.punto == PuntoSicuro::Punteggio;
+        registroPartita(a.s, a.dati.accusi, a.s.Smazzata - (saldata ? 0 : 1), a.s.Totali,
+                        Esito::Abbandonata);
+    }
+    const std::optional<PartitaLetta>& letta = offerta.ripresa;
+    if (!letta) return std::nullopt;
+    riportoPartita(letta->s, s);
+    casuale.riporta(letta->dati.casuale);
+    riempiCompagni(s);
+
+    // The options in force for the match, and the menus as the match left them.
+    MenuDelGioco& m = f.menu();
+    for (int i = 1; i <= 2; ++i) m.checked(Voce::menu_call_yes, i, i == s.Chiamate_Tutti);
+    for (int i = 0; i <= 1; ++i) m.checked(Voce::menu_punti, i, i == s.Punteggio_Scelto);
+    for (int i = 0; i <= 1; ++i) m.checked(Voce::livello, i, i == s.Livello);
+    for (Voce voce : {Voce::personalize_players, Voce::menu_NewGame, Voce::continue_,
+                      Voce::menu_call, Voce::menu_score, Voce::menu_livello, Voce::menu_replay})
+        m.enabled(voce, 0, false);
+    m.checked(Voce::menu_replay, 0, false);
+
+    f.superficie().cancella();
+    for (int c = 1; c <= kCarte; ++c) {
+        f.muovi(carta(c), kFuoriTavolo, kFuoriTavolo);
+        f.tag(carta(c), "");
+        f.visibile(carta(c), true);
+    }
+    f.visibile({Ctl::dorsov}, false);
+    const PuntoSicuro punto = letta->dati.punto;
+    if (punto == PuntoSicuro::Punteggio) {
+        punteggi.mostroRisultato();
+    } else if (s.Carte_Giocate < kCarte) {
+        tavolaRipresa();
+    }
+    return punto;
+}
+
+void Gioco::registroPartita(const Stato& st, const AccusiPerSmazzata& accusi, int smazzate,
+                            const std::array<uint8_t, 3>& totali, Esito esito) {
+    PartitaGiocata g;
+    g.partita.quando = p.dataOra();
+    g.partita.puntiA = totali[1];
+    g.partita.puntiB = totali[2];
+    g.partita.livello = st.Livello;
+    g.partita.meta = st.Punteggio_Scelto;
+    g.partita.esito = esito;
+    g.smazzate = static_cast<uint32_t>(std::max(smazzate, 0));
+    for (int k = 1; k <= smazzate; ++k) {
+        if (k < static_cast<int>(st.Punti_Coppia_A.size()))
+            g.punti[1] += static_cast<uint64_t>(puntiInteri(st.Punti_Coppia_A[k]));
+        if (k < static_cast<int>(st.Punti_Coppia_B.size()))
+            g.punti[2] += static_cast<uint64_t>(puntiInteri(st.Punti_Coppia_B[k]));
+        if (k < static_cast<int>(accusi.size())) {
+            g.accusi[1] += accusi[k][1];
+            g.accusi[2] += accusi[k][2];
+        }
+    }
+    statistiche.registroPartita(g);
+}
+
+void Gioco::tavolaRipresa() {
+    // The person's cards in their slots along the bottom, the computer hands as backs; the
+    // trick loop then writes the seat labels.
+    for (int i = 1; i <= kCartePerMano; ++i) {
+        const uint8_t c = s.Mani[1][i];
+        if (c == 0 || c > kGiocata) continue;
+        const Posizione q = postoInMano(v, 1, i);
+        f.muovi(carta(c), q.x, q.y);
+        f.tag(carta(c), kInMano);
+        f.inPrimoPiano(carta(c));
+    }
+    for (int posto = 2; posto <= kPosti; ++posto) ridipingoDorsi(s, v, f.superficie(), posto);
+    s.Stato_Click = kClickBloccati;
+}
+
+}  // namespace tressette

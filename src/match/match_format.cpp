@@ -1,0 +1,408 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "match/match_format.h"
+
+#include <charconv>
+#include <optional>
+
+#include "rules/file_signature.h"
+
+namespace tressette {
+
+namespace {
+
+constexpr std::string_view kIntestazione = "tressette-partita 1";
+constexpr size_t kNomeMassimo = 64;  // bytes of a name
+constexpr uint64_t kEstrazioniMassime = 1000000;
+constexpr uint64_t kSemiMassimi = uint64_t{1} << 53;
+constexpr long kPuntiAccusoMassimi = 30;
+constexpr long kTerziMassimi = 999;
+constexpr long kAccusiMassimi = 20;
+// Memoria's characters as the file writes them: NUL, held, played.
+constexpr char kMemoriaVuota = '.';
+constexpr char kMemoriaGiocata = '_';
+
+class Scrittore {
+  public:
+    Scrittore& chiave(std::string_view k) {
+        t_ += k;
+        return *this;
+    }
+    Scrittore& operator<<(long v) {
+        t_ += ' ';
+        t_ += std::to_string(v);
+        return *this;
+    }
+    Scrittore& testo(std::string_view v) {
+        t_ += ' ';
+        t_ += v;
+        return *this;
+    }
+    void riga() { t_ += '\n'; }
+    std::string fatto() { return std::move(t_); }
+
+  private:
+    std::string t_;
+};
+
+// Reads the file a line at a time; every line starts with its key, then values separated by
+// one space each.
+class Lettore {
+  public:
+    explicit Lettore(std::string_view testo) : resto_(testo) {}
+
+    [[noreturn]] void errore(const std::string& cosa) const {
+        throw ErrorePartita("file della partita non valido alla riga " + std::to_string(riga_) +
+                            ": " + cosa);
+    }
+
+    // The next line, which must start with `k`; its values follow.
+    void riga(std::string_view k) {
+        if (resto_.empty()) errore("manca la riga " + std::string(k));
+        const size_t fine = resto_.find('\n');
+        if (fine == std::string_view::npos) errore("riga senza fine");
+        corrente_ = resto_.substr(0, fine);
+        resto_.remove_prefix(fine + 1);
+        ++riga_;
+        if (corrente_.substr(0, k.size()) != k ||
+            (corrente_.size() > k.size() && corrente_[k.size()] != ' ')) {
+            errore("attesa la riga " + std::string(k));
+        }
+        corrente_.remove_prefix(k.size());
+    }
+
+    // The next value of the line, within [minimo, massimo].
+    uint64_t numero(uint64_t minimo, uint64_t massimo) {
+        const std::string_view v = parola();
+        uint64_t n = 0;
+        const auto [fine, err] = std::from_chars(v.data(), v.data() + v.size(), n);
+        if (v.empty() || err != std::errc() || fine != v.data() + v.size() || v[0] == '+' ||
+            (v.size() > 1 && v[0] == '0')) {
+            errore("numero non valido");
+        }
+        if (n < minimo || n > massimo) errore("numero fuori intervallo");
+        return n;
+    }
+    template <typename T>
+    T n(long minimo, long massimo) {
+        return static_cast<T>(
+            numero(static_cast<uint64_t>(minimo), static_cast<uint64_t>(massimo)));
+    }
+
+    std::string_view parola() {
+        if (corrente_.empty() || corrente_[0] != ' ') errore("valore mancante");
+        corrente_.remove_prefix(1);
+        const size_t fine = corrente_.find(' ');
+        const std::string_view v = corrente_.substr(0, fine);
+        corrente_.remove_prefix(v.size());
+        return v;
+    }
+
+    // The rest of the line, after one space.
+    std::string_view restoDellaRiga() {
+        if (corrente_.empty() || corrente_[0] != ' ') errore("valore mancante");
+        const std::string_view v = corrente_.substr(1);
+        corrente_ = {};
+        return v;
+    }
+
+    void fineRiga() {
+        if (!corrente_.empty()) errore("valori in più");
+    }
+
+    size_t letti(std::string_view tutto) const { return tutto.size() - resto_.size(); }
+    bool finito() const { return resto_.empty(); }
+
+  private:
+    std::string_view resto_;
+    std::string_view corrente_;
+    int riga_ = 0;
+};
+
+void scriviCorpo(Scrittore& w, const Stato& s, const DatiPartita& d) {
+    w.chiave(kIntestazione).riga();
+    w.chiave("punto").testo(d.punto == PuntoSicuro::Mani ? "mani" : "punteggio").riga();
+    w.chiave("casuale") << static_cast<long>(d.casuale.semiUsati) << d.casuale.seme
+                        << static_cast<long>(d.casuale.estrazioni);
+    w.riga();
+    w.chiave("opzioni") << s.Chiamate_Tutti << s.Punteggio_Scelto << s.Livello;
+    w.riga();
+    for (int posto = 1; posto <= kPosti; ++posto) {
+        (w.chiave("nome") << posto).testo(s.Nomi_Giocatori[posto]).riga();
+    }
+    w.chiave("mazzo");
+    for (int i = 1; i <= kCarte; ++i) w << s.Mazzo[i];
+    w.riga();
+    w.chiave("andamento") << s.Cartaro << s.Turno << s.Primo_Di_Mano << s.Carte_Giocate
+                          << s.Mano_Num << s.Smazzata << s.Pescate;
+    w.riga();
+    for (int posto = 1; posto <= kPosti; ++posto) {
+        w.chiave("mano") << posto;
+        for (int n = 1; n <= kCartePerMano; ++n) w << s.Mani[posto][n];
+        w.riga();
+    }
+    for (int posto = 1; posto <= kPosti; ++posto) {
+        w.chiave("memoria") << posto;
+        for (int seme = 1; seme <= kSemi; ++seme) {
+            std::string g;
+            for (int v = 1; v <= 10; ++v) {
+                const char c = s.Memoria[posto][seme][v];
+                g += c == '\0' ? kMemoriaVuota : c == kSegnoTenuta ? kSegnoTenuta : kMemoriaGiocata;
+            }
+            w.testo(g);
+        }
+        w.riga();
+    }
+    w.chiave("tavolo");
+    for (int posto = 1; posto <= kPosti; ++posto) w << s.Tavolo[posto];
+    for (int posto = 1; posto <= kPosti; ++posto) w << s.Ultima_Presa[posto];
+    w << s.Carta_Scelta << s.Posto_Scelto;
+    w.riga();
+    w.chiave("segnali");
+    for (int posto = 1; posto <= kPosti; ++posto) w << s.Segnale[posto];
+    for (int posto = 1; posto <= kPosti; ++posto) w << (s.Accuso_Annunciato[posto] ? 1 : 0);
+    w.riga();
+    w.chiave("storia") << static_cast<long>(s.Storia.size());
+    for (const Giocata& g : s.Storia) w << g.posto << g.carta << g.segnale;
+    w.riga();
+    w.chiave("computer") << s.Seme_Esame;
+    for (int posto = 1; posto <= kPosti; ++posto) w << s.Seme_Da_Ritornare[posto];
+    w.riga();
+    w.chiave("sorteggio");
+    for (int posto = 1; posto <= kPosti; ++posto) w << s.Carte_Cartaro[posto];
+    w.riga();
+    for (int posto = 1; posto <= kPosti; ++posto) {
+        w.chiave("accusi") << posto;
+        for (int v = 0; v <= 3; ++v)
+            for (int seme = 0; seme <= kSemi; ++seme) w << s.Accusi[posto][v][seme];
+        const Dichiarazione& dc = s.Accuso_Dichiarato[posto];
+        for (int v = 1; v <= 3; ++v) w << dc.valore[v];
+        for (int seme = 1; seme <= kSemi; ++seme) w << dc.seme[seme];
+        w << s.Punti_Accuso[posto];
+        w.riga();
+    }
+    w.chiave("punti") << s.Punti_Carte[1] << s.Punti_Carte[2] << s.Totali[1] << s.Totali[2]
+                      << (s.Ripeti_Attivo != 0 ? 1 : 0);
+    w.riga();
+    for (const auto* tabella : {&s.Punti_Coppia_A, &s.Punti_Coppia_B}) {
+        w.chiave(tabella == &s.Punti_Coppia_A ? "coppia_a" : "coppia_b")
+            << static_cast<long>(tabella->size() - 1);
+        for (size_t k = 1; k < tabella->size(); ++k) w << (*tabella)[k];
+        w.riga();
+    }
+    w.chiave("accusi_coppie") << static_cast<long>(d.accusi.size());
+    for (const auto& a : d.accusi) w << a[1] << a[2];
+    w.riga();
+}
+
+// The hands, the history and the count of cards played must tell one story.
+void controlloCoerenza(Lettore& r, const Stato& s, PuntoSicuro punto) {
+    std::array<int, kCarte + 1> vista{};
+    int giocate = 0;
+    for (int posto = 1; posto <= kPosti; ++posto) {
+        for (int n = 1; n <= kCartePerMano; ++n) {
+            const int voce = s.Mani[posto][n];
+            const int c = voce > kGiocata ? voce - kGiocata : voce;
+            if (c < 1 || c > kCarte) r.errore("mano incompleta");
+            ++vista[c];
+            if (voce > kGiocata) ++giocate;
+        }
+    }
+    std::array<bool, kCarte + 1> nelMazzo{};
+    for (int i = 1; i <= kCarte; ++i) {
+        if (vista[i] != 1) r.errore("carta ripetuta nelle mani");
+        nelMazzo[s.Mazzo[i]] = true;
+    }
+    for (int i = 1; i <= kCarte; ++i)
+        if (!nelMazzo[i]) r.errore("mazzo incompleto");
+    if (giocate != s.Carte_Giocate || static_cast<int>(s.Storia.size()) != giocate)
+        r.errore("carte giocate non coerenti");
+    if (s.Carte_Giocate % kPosti != 0 || s.Mano_Num != s.Carte_Giocate / kPosti + 1)
+        r.errore("non è un punto sicuro");
+    if (punto == PuntoSicuro::Punteggio && s.Carte_Giocate != kCarte)
+        r.errore("punteggio prima della fine della smazzata");
+    for (const Giocata& g : s.Storia) {
+        bool trovata = false;
+        for (int n = 1; n <= kCartePerMano; ++n)
+            trovata |= s.Mani[g.posto][n] == g.carta + kGiocata;
+        if (!trovata) r.errore("storia non coerente con le mani");
+    }
+}
+
+}  // namespace
+
+std::string testoPartita(const Stato& s, const DatiPartita& d) {
+    Scrittore w;
+    scriviCorpo(w, s, d);
+    return conRigaFinale(w.fatto());
+}
+
+PartitaLetta leggiTestoPartita(std::string_view testo) {
+    PartitaLetta out;
+    Stato& s = out.s;
+    DatiPartita& d = out.dati;
+    Lettore r(testo);
+
+    // The end line first: a file cut short or changed is refused before anything is read.
+    const std::optional<std::string_view> firmato = corpoFirmato(testo);
+    if (!firmato) throw ErrorePartita("file della partita incompleto o alterato");
+    const std::string_view corpo = *firmato;
+
+    r.riga(kIntestazione);
+    r.fineRiga();
+    r.riga("punto");
+    const std::string_view punto = r.parola();
+    if (punto == "mani")
+        d.punto = PuntoSicuro::Mani;
+    else if (punto == "punteggio")
+        d.punto = PuntoSicuro::Punteggio;
+    else
+        r.errore("punto sconosciuto");
+    r.fineRiga();
+    r.riga("casuale");
+    d.casuale.semiUsati = r.numero(1, kSemiMassimi);
+    d.casuale.seme = static_cast<uint32_t>(r.numero(0, UINT32_MAX));
+    d.casuale.estrazioni = r.numero(0, kEstrazioniMassime);
+    r.fineRiga();
+    r.riga("opzioni");
+    s.Chiamate_Tutti = r.n<uint8_t>(1, 2);
+    s.Punteggio_Scelto = r.n<uint8_t>(0, 1);
+    s.Livello = r.n<uint8_t>(kLivelloNormale, kLivelloEsperto);
+    r.fineRiga();
+    for (int posto = 1; posto <= kPosti; ++posto) {
+        r.riga("nome");
+        if (r.n<int>(posto, posto) != posto) r.errore("posto");
+        const std::string_view nome = r.restoDellaRiga();
+        if (nome.size() > kNomeMassimo) r.errore("nome troppo lungo");
+        for (unsigned char c : nome)
+            if (c < ' ' || c == 0x7f) r.errore("carattere di controllo nel nome");
+        s.Nomi_Giocatori[posto] = std::string(nome);
+    }
+    r.riga("mazzo");
+    for (int i = 1; i <= kCarte; ++i) s.Mazzo[i] = r.n<int16_t>(1, kCarte);
+    r.fineRiga();
+    r.riga("andamento");
+    s.Cartaro = r.n<uint8_t>(0, kPosti);
+    s.Turno = r.n<uint8_t>(1, kPosti);
+    s.Primo_Di_Mano = r.n<uint8_t>(1, kPosti);
+    s.Carte_Giocate = r.n<uint8_t>(0, kCarte);
+    s.Mano_Num = r.n<uint8_t>(1, kCartePerMano + 1);
+    s.Smazzata = r.n<uint8_t>(1, UINT8_MAX);
+    s.Pescate = r.n<int16_t>(0, kCarte + 1);
+    r.fineRiga();
+    for (int posto = 1; posto <= kPosti; ++posto) {
+        r.riga("mano");
+        r.n<int>(posto, posto);
+        for (int n = 1; n <= kCartePerMano; ++n) {
+            const auto c = r.n<uint8_t>(1, kGiocata + kCarte);
+            if (c > kCarte && c <= kGiocata) r.errore("carta non valida");
+            s.Mani[posto][n] = c;
+        }
+        r.fineRiga();
+    }
+    for (int posto = 1; posto <= kPosti; ++posto) {
+        r.riga("memoria");
+        r.n<int>(posto, posto);
+        for (int seme = 1; seme <= kSemi; ++seme) {
+            const std::string_view g = r.parola();
+            if (g.size() != 10) r.errore("memoria non valida");
+            for (int v = 1; v <= 10; ++v) {
+                const char c = g[v - 1];
+                if (c != kMemoriaVuota && c != kSegnoTenuta && c != kMemoriaGiocata)
+                    r.errore("memoria non valida");
+                s.Memoria[posto][seme][v] = c == kMemoriaVuota     ? '\0'
+                                            : c == kMemoriaGiocata ? ' '
+                                                                   : kSegnoTenuta;
+            }
+        }
+        r.fineRiga();
+    }
+    r.riga("tavolo");
+    for (int posto = 1; posto <= kPosti; ++posto) s.Tavolo[posto] = r.n<uint8_t>(0, kCarte);
+    for (int posto = 1; posto <= kPosti; ++posto) s.Ultima_Presa[posto] = r.n<uint8_t>(0, kCarte);
+    s.Carta_Scelta = r.n<uint8_t>(0, kCarte);
+    s.Posto_Scelto = r.n<uint8_t>(0, kCartePerMano);
+    r.fineRiga();
+    r.riga("segnali");
+    for (int posto = 1; posto <= kPosti; ++posto) s.Segnale[posto] = r.n<uint8_t>(0, kStriscio);
+    for (int posto = 1; posto <= kPosti; ++posto) s.Accuso_Annunciato[posto] = r.n<int>(0, 1) != 0;
+    r.fineRiga();
+    r.riga("storia");
+    const auto giocate = r.n<int>(0, kCarte);
+    for (int i = 0; i < giocate; ++i) {
+        Giocata g;
+        g.posto = r.n<uint8_t>(1, kPosti);
+        g.carta = r.n<uint8_t>(1, kCarte);
+        g.segnale = r.n<uint8_t>(0, kStriscio);
+        s.Storia.push_back(g);
+    }
+    r.fineRiga();
+    r.riga("computer");
+    s.Seme_Esame = r.n<uint8_t>(0, kSemi);
+    for (int posto = 1; posto <= kPosti; ++posto)
+        s.Seme_Da_Ritornare[posto] = r.n<uint8_t>(0, kSemi);
+    r.fineRiga();
+    r.riga("sorteggio");
+    for (int posto = 1; posto <= kPosti; ++posto) s.Carte_Cartaro[posto] = r.n<uint8_t>(0, 10);
+    r.fineRiga();
+    for (int posto = 1; posto <= kPosti; ++posto) {
+        r.riga("accusi");
+        r.n<int>(posto, posto);
+        for (int v = 0; v <= 3; ++v)
+            for (int seme = 0; seme <= kSemi; ++seme) s.Accusi[posto][v][seme] = r.n<uint8_t>(0, 1);
+        Dichiarazione& dc = s.Accuso_Dichiarato[posto];
+        for (int v = 1; v <= 3; ++v) {
+            dc.valore[v] = r.n<uint8_t>(0, kAccusoQuattro);
+            if (dc.valore[v] > kSemi && dc.valore[v] != kAccusoQuattro) r.errore("accuso");
+        }
+        for (int seme = 1; seme <= kSemi; ++seme) {
+            dc.seme[seme] = r.n<uint8_t>(0, kAccusoNapoletana);
+            if (dc.seme[seme] != 0 && dc.seme[seme] != kAccusoNapoletana) r.errore("accuso");
+        }
+        s.Punti_Accuso[posto] = r.n<uint8_t>(0, kPuntiAccusoMassimi);
+        r.fineRiga();
+    }
+    r.riga("punti");
+    s.Punti_Carte[1] = r.n<Terzi>(0, kTerziMassimi);
+    s.Punti_Carte[2] = r.n<Terzi>(0, kTerziMassimi);
+    s.Totali[1] = r.n<uint8_t>(0, UINT8_MAX);
+    s.Totali[2] = r.n<uint8_t>(0, UINT8_MAX);
+    s.Ripeti_Attivo = r.n<int>(0, 1) != 0 ? kVero : kFalso;
+    r.fineRiga();
+    for (auto* tabella : {&s.Punti_Coppia_A, &s.Punti_Coppia_B}) {
+        r.riga(tabella == &s.Punti_Coppia_A ? "coppia_a" : "coppia_b");
+        const auto n = r.n<int>(Punteggio::kSmazzateBase, kSmazzateMassime);
+        tabella->assign(static_cast<size_t>(n) + 1, 0);
+        for (int k = 1; k <= n; ++k) (*tabella)[k] = r.n<Terzi>(0, kTerziMassimi);
+        r.fineRiga();
+    }
+    if (s.Smazzata >= static_cast<int>(s.Punti_Coppia_A.size()) ||
+        s.Smazzata >= static_cast<int>(s.Punti_Coppia_B.size())) {
+        r.errore("punti delle smazzate mancanti");
+    }
+    r.riga("accusi_coppie");
+    const auto smazzate = r.n<int>(0, kSmazzateMassime + 1);
+    d.accusi.assign(static_cast<size_t>(smazzate), {});
+    for (auto& a : d.accusi) {
+        a[1] = r.n<uint8_t>(0, kAccusiMassimi);
+        a[2] = r.n<uint8_t>(0, kAccusiMassimi);
+    }
+    r.fineRiga();
+    if (r.letti(testo) != corpo.size()) r.errore("righe in più");
+    controlloCoerenza(r, s, d.punto);
+    return out;
+}
+
+void riportoPartita(const Stato& letto, Stato& s) {
+    static_cast<Carte&>(s) = letto;
+    static_cast<Andamento&>(s) = letto;
+    static_cast<MemoriaDelComputer&>(s) = letto;
+    static_cast<Sorteggio&>(s) = letto;
+    static_cast<Punteggio&>(s) = letto;
+    s.Chiamate_Tutti = letto.Chiamate_Tutti;
+    s.Punteggio_Scelto = letto.Punteggio_Scelto;
+    s.Livello = letto.Livello;
+    s.Nomi_Giocatori = letto.Nomi_Giocatori;
+    s.Ripeti_Attivo = letto.Ripeti_Attivo;
+}
+
+}  // namespace tressette

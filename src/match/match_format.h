@@ -1,0 +1,73 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// The format of the match file partita.qdt: the whole match in progress at a safe point, one
+// field a line, so that a match closed in the middle can go on exactly where it stood.
+//
+//   tressette-partita 1            the kind of file and its version
+//   punto mani|punteggio           where the flow stands: between two tricks, or at the score sheet
+//   casuale U S E                  the generator: seeds drawn, the last seed, numbers given since
+//   opzioni C P L                  calls by every seat (1, 2), target (0: 21, 1: 31), level
+//   nome N text                    the names of seats 1..4
+//   ...                            deck, hands, memory, table, history, declarations, points
+//   fine N H                       the number of bytes before this line and their FNV-1a hash
+//
+// Every number is checked against its range and the hands and the history must add up, so that
+// a damaged, truncated or foreign file is refused whole (ErrorePartita) and never half read.
+
+#include <array>
+#include <cstdint>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "rules/file_signature.h"
+#include "rules/game_state.h"
+#include "rules/random.h"
+
+namespace tressette {
+
+// The match file's name, beside the settings file.
+constexpr const char* kNomeFilePartita = "partita.qdt";
+
+// Where the flow stood when the file was written.
+enum class PuntoSicuro : uint8_t {
+    Mani,       // after the deal or after a trick was gathered: the next card is to be played
+    Punteggio,  // the score sheet of a deal shows and the game waits for the next choice
+};
+
+// The declarations each pair made in each deal of the match, by deal 1.. ([deal][pair 1..2]).
+using AccusiPerSmazzata = std::vector<std::array<uint8_t, 3>>;
+
+// What the file holds beside the state record's own fields.
+struct DatiPartita {
+    PuntoSicuro punto = PuntoSicuro::Mani;
+    Casuale::Posizione casuale;
+    AccusiPerSmazzata accusi;
+};
+
+struct PartitaLetta {
+    DatiPartita dati;
+    Stato s;  // the match's fields; the rest as a fresh record has them
+};
+
+class ErrorePartita : public std::runtime_error {
+  public:
+    using std::runtime_error::runtime_error;
+};
+
+// The longest match the file accepts, in deals.
+constexpr int kSmazzateMassime = UINT8_MAX;
+
+// The file's text for the match in progress.
+std::string testoPartita(const Stato& s, const DatiPartita& d);
+
+// Reads a match file's text; ErrorePartita when any line is missing, out of range or the end
+// line does not match what precedes it.
+PartitaLetta leggiTestoPartita(std::string_view testo);
+
+// Puts the match's fields of a match read back into the running state; the options and names
+// in force come with them, the person's preferences (speed, sounds, language) stay.
+void riportoPartita(const Stato& letto, Stato& s);
+
+}  // namespace tressette

@@ -1,0 +1,82 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "match/partita_in_corso.h"
+
+#include "events/pump.h"
+#include "platform/platform.h"
+#include "settings/settings_file.h"
+
+namespace tressette {
+
+LetturaPartita leggoPartita(Archivio& archivio, const std::filesystem::path& file) {
+    LetturaPartita esito;
+    const std::optional<std::string> testo = archivio.leggi(file);
+    if (!testo) {
+        if (!archivio.esiste(file)) return esito;
+    } else {
+        try {
+            esito.partita = leggiTestoPartita(*testo);
+            return esito;
+        } catch (const ErrorePartita&) {
+        }
+    }
+    esito.guasta = true;
+    esito.aParte = mettoDaParte(archivio, file);
+    return esito;
+}
+
+int accusiDelPosto(const Stato& s, int posto) {
+    const Dichiarazione& d = s.Accuso_Dichiarato[posto];
+    int n = 0;
+    for (int v = 1; v <= 3; ++v) n += d.valore[v] != 0 ? 1 : 0;
+    for (int seme = 1; seme <= kSemi; ++seme) n += d.seme[seme] != 0 ? 1 : 0;
+    return n;
+}
+
+void PartitaInCorso::contoAccusi() {
+    if (accusi.size() <= s.Smazzata) accusi.resize(s.Smazzata + 1u, {});
+    for (int c = 1; c <= 2; ++c) {
+        accusi[s.Smazzata][c] =
+            static_cast<uint8_t>(accusiDelPosto(s, c) + accusiDelPosto(s, c + 2));
+    }
+}
+
+void PartitaInCorso::salvo(PuntoSicuro punto, const Casuale& casuale) {
+    const DatiPartita d{punto, casuale.posizione(), accusi};
+    const std::string errore = p.archivio().scrivi(file, testoPartita(s, d));
+    if (errore.empty()) {
+        scritturaFallita_ = false;
+        return;
+    }
+    // A match that cannot be saved goes on all the same; the person hears of it once.
+    if (scritturaFallita_) return;
+    scritturaFallita_ = true;
+    eventi.MsgBox(componi(tr(Testo::PartitaNonScrivibile), {file.string(), errore}),
+                  tr(Testo::TitoloMessaggi));
+}
+
+void PartitaInCorso::chiudo() {
+    accusi.clear();
+    if (p.archivio().esiste(file)) p.archivio().elimina(file);
+}
+
+PartitaInCorso::Offerta PartitaInCorso::offroRipresa() {
+    LetturaPartita letta = leggoPartita(p.archivio(), file);
+    if (letta.guasta) {
+        std::string testo = componi(tr(Testo::PartitaIllegibile), {file.string()}) + "\r";
+        if (!letta.aParte.empty())
+            testo += componi(tr(Testo::FileMessoDaParte), {letta.aParte.string()}) + "\r";
+        testo += tr(Testo::PartitaNuova);
+        eventi.MsgBox(testo, tr(Testo::TitoloMessaggi));
+        return {};
+    }
+    if (!letta.partita) return {};
+    if (!eventi.domanda(tr(Testo::RiprendiPartita), tr(Testo::TitoloMessaggi), tr(Testo::Si),
+                        tr(Testo::No))) {
+        chiudo();
+        return {std::nullopt, std::move(letta.partita)};
+    }
+    accusi = letta.partita->dati.accusi;
+    return {std::move(letta.partita), std::nullopt};
+}
+
+}  // namespace tressette

@@ -1,0 +1,215 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "record/record_format.h"
+
+#include <charconv>
+#include <cstdio>
+
+#include "rules/file_signature.h"
+
+namespace tressette {
+
+namespace {
+
+constexpr std::string_view kIntestazione = "tressette-statistiche 1";
+constexpr uint64_t kContoMassimo = UINT32_MAX;
+constexpr uint64_t kPuntiMassimi = uint64_t{1} << 52;
+constexpr int kPuntiPartitaMassimi = 255;
+constexpr int kAnnoMinimo = 1970, kAnnoMassimo = 9999;
+
+const char* nomeEsito(Esito e) {
+    return e == Esito::Vinta ? "vinta" : e == Esito::Persa ? "persa" : "abbandonata";
+}
+
+class Lettore {
+  public:
+    explicit Lettore(std::string_view corpo) : resto_(corpo) {}
+
+    [[noreturn]] void errore(const std::string& cosa) const {
+        throw ErroreRegistro("file delle statistiche non valido alla riga " +
+                             std::to_string(riga_) + ": " + cosa);
+    }
+
+    // The next line, split at its spaces; its first word must be `chiave`.
+    void riga(std::string_view chiave) {
+        if (resto_.empty()) errore("manca la riga " + std::string(chiave));
+        const size_t fine = resto_.find('\n');
+        std::string_view r = resto_.substr(0, fine);
+        resto_.remove_prefix(fine == std::string_view::npos ? resto_.size() : fine + 1);
+        ++riga_;
+        parole_.clear();
+        for (;;) {
+            const size_t spazio = r.find(' ');
+            parole_.push_back(r.substr(0, spazio));
+            if (spazio == std::string_view::npos) break;
+            r.remove_prefix(spazio + 1);
+        }
+        if (parole_[0] != chiave) errore("attesa la riga " + std::string(chiave));
+        prossima_ = 1;
+    }
+
+    std::string_view parola() {
+        if (prossima_ >= parole_.size()) errore("valore mancante");
+        return parole_[prossima_++];
+    }
+
+    uint64_t numero(uint64_t minimo, uint64_t massimo) {
+        const std::string_view v = parola();
+        uint64_t n = 0;
+        const auto [fine, err] = std::from_chars(v.data(), v.data() + v.size(), n);
+        if (v.empty() || err != std::errc() || fine != v.data() + v.size() ||
+            (v.size() > 1 && v[0] == '0'))
+            errore("numero non valido");
+        if (n < minimo || n > massimo) errore("numero fuori intervallo");
+        return n;
+    }
+
+    // A number of exactly `cifre` digits, within [minimo, massimo].
+    int cifre(std::string_view v, size_t cifre, int minimo, int massimo) {
+        int n = 0;
+        const auto [fine, err] = std::from_chars(v.data(), v.data() + v.size(), n);
+        if (v.size() != cifre || err != std::errc() || fine != v.data() + v.size() || n < minimo ||
+            n > massimo)
+            errore("data non valida");
+        return n;
+    }
+
+    void fineRiga() {
+        if (prossima_ != parole_.size()) errore("valori in più");
+    }
+    bool finito() const { return resto_.empty(); }
+
+  private:
+    std::string_view resto_;
+    std::vector<std::string_view> parole_;
+    size_t prossima_ = 0;
+    int riga_ = 0;
+};
+
+}  // namespace
+
+void registro(Registro& r, const PartitaGiocata& g) {
+    const PartitaRegistrata& p = g.partita;
+    Conteggio& c = r.partite[p.livello < kLivelliRegistrati ? p.livello : 0][p.meta ? 1 : 0];
+    c.giocate += 1;
+    if (p.esito == Esito::Vinta) {
+        c.vinte += 1;
+        r.serie += 1;
+        r.serieMassima = std::max(r.serieMassima, r.serie);
+    } else {
+        c.perse += 1;
+        r.serie = 0;
+    }
+    r.smazzate += g.smazzate;
+    for (int k = 1; k <= 2; ++k) {
+        r.punti[k] += g.punti[k];
+        r.accusi[k] += g.accusi[k];
+    }
+    r.ultime.push_back(p);
+    if (r.ultime.size() > kUltimePartite) r.ultime.erase(r.ultime.begin());
+}
+
+std::string testoRegistro(const Registro& r) {
+    std::string t(kIntestazione);
+    t += '\n';
+    auto riga = [&](std::string_view chiave, std::initializer_list<uint64_t> valori) {
+        t += chiave;
+        for (uint64_t v : valori) t += " " + std::to_string(v);
+        t += '\n';
+    };
+    for (int l = 0; l < kLivelliRegistrati; ++l) {
+        for (int m = 0; m < kMeteRegistrate; ++m) {
+            const Conteggio& c = r.partite[l][m];
+            riga("partite",
+                 {static_cast<uint64_t>(l), static_cast<uint64_t>(m), c.giocate, c.vinte, c.perse});
+        }
+    }
+    riga("smazzate", {r.smazzate});
+    riga("punti", {r.punti[1], r.punti[2]});
+    riga("accusi", {r.accusi[1], r.accusi[2]});
+    riga("serie", {r.serie, r.serieMassima});
+    riga("ultime", {r.ultime.size()});
+    for (const PartitaRegistrata& p : r.ultime) {
+        char data[40];
+        std::snprintf(data, sizeof data, "%04d-%02d-%02d %02d:%02d", p.quando.anno, p.quando.mese,
+                      p.quando.giorno, p.quando.ora, p.quando.minuto);
+        t += "partita ";
+        t += data;
+        t += " " + std::to_string(p.puntiA) + " " + std::to_string(p.puntiB) + " " +
+             std::to_string(p.livello) + " " + std::to_string(p.meta) + " " + nomeEsito(p.esito) +
+             "\n";
+    }
+    return conRigaFinale(t);
+}
+
+Registro leggiTestoRegistro(std::string_view testo) {
+    const std::optional<std::string_view> corpo = corpoFirmato(testo);
+    if (!corpo) throw ErroreRegistro("file delle statistiche incompleto o alterato");
+    Lettore l(*corpo);
+    Registro r;
+    l.riga(kIntestazione.substr(0, kIntestazione.find(' ')));
+    if (l.parola() != kIntestazione.substr(kIntestazione.find(' ') + 1)) l.errore("versione");
+    l.fineRiga();
+    for (int liv = 0; liv < kLivelliRegistrati; ++liv) {
+        for (int m = 0; m < kMeteRegistrate; ++m) {
+            l.riga("partite");
+            l.numero(liv, liv);
+            l.numero(m, m);
+            Conteggio& c = r.partite[liv][m];
+            c.giocate = static_cast<uint32_t>(l.numero(0, kContoMassimo));
+            c.vinte = static_cast<uint32_t>(l.numero(0, c.giocate));
+            c.perse = static_cast<uint32_t>(l.numero(0, c.giocate - c.vinte));
+            if (c.vinte + c.perse != c.giocate) l.errore("partite non coerenti");
+            l.fineRiga();
+        }
+    }
+    l.riga("smazzate");
+    r.smazzate = static_cast<uint32_t>(l.numero(0, kContoMassimo));
+    l.fineRiga();
+    l.riga("punti");
+    r.punti[1] = l.numero(0, kPuntiMassimi);
+    r.punti[2] = l.numero(0, kPuntiMassimi);
+    l.fineRiga();
+    l.riga("accusi");
+    r.accusi[1] = static_cast<uint32_t>(l.numero(0, kContoMassimo));
+    r.accusi[2] = static_cast<uint32_t>(l.numero(0, kContoMassimo));
+    l.fineRiga();
+    l.riga("serie");
+    r.serie = static_cast<uint32_t>(l.numero(0, kContoMassimo));
+    r.serieMassima = static_cast<uint32_t>(l.numero(r.serie, kContoMassimo));
+    l.fineRiga();
+    l.riga("ultime");
+    const auto n = l.numero(0, kUltimePartite);
+    l.fineRiga();
+    for (uint64_t i = 0; i < n; ++i) {
+        l.riga("partita");
+        PartitaRegistrata p;
+        const std::string_view data = l.parola(), ora = l.parola();
+        if (data.size() != 10 || data[4] != '-' || data[7] != '-' || ora.size() != 5 ||
+            ora[2] != ':')
+            l.errore("data non valida");
+        p.quando.anno = l.cifre(data.substr(0, 4), 4, kAnnoMinimo, kAnnoMassimo);
+        p.quando.mese = l.cifre(data.substr(5, 2), 2, 1, 12);
+        p.quando.giorno = l.cifre(data.substr(8, 2), 2, 1, 31);
+        p.quando.ora = l.cifre(ora.substr(0, 2), 2, 0, 23);
+        p.quando.minuto = l.cifre(ora.substr(3, 2), 2, 0, 59);
+        p.puntiA = static_cast<int>(l.numero(0, kPuntiPartitaMassimi));
+        p.puntiB = static_cast<int>(l.numero(0, kPuntiPartitaMassimi));
+        p.livello = static_cast<uint8_t>(l.numero(0, kLivelliRegistrati - 1));
+        p.meta = static_cast<uint8_t>(l.numero(0, kMeteRegistrate - 1));
+        const std::string_view esito = l.parola();
+        if (esito == "vinta")
+            p.esito = Esito::Vinta;
+        else if (esito == "persa")
+            p.esito = Esito::Persa;
+        else if (esito == "abbandonata")
+            p.esito = Esito::Abbandonata;
+        else
+            l.errore("esito sconosciuto");
+        l.fineRiga();
+        r.ultime.push_back(p);
+    }
+    if (!l.finito()) l.errore("righe in più");
+    return r;
+}
+
+}  // namespace tressette

@@ -1,0 +1,37 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "rules/file_signature.h"
+
+#include <cstdint>
+
+namespace tressette {
+
+namespace {
+
+constexpr uint64_t kFnvInizio = 14695981039346656037ull;
+constexpr uint64_t kFnvPrimo = 1099511628211ull;
+constexpr int kCifreEsadecimali = 16;
+
+std::string rigaFinale(std::string_view corpo) {
+    uint64_t h = kFnvInizio;
+    for (unsigned char c : corpo) h = (h ^ c) * kFnvPrimo;
+    std::string esa(kCifreEsadecimali, '0');
+    for (int i = kCifreEsadecimali - 1; i >= 0; --i, h >>= 4) esa[i] = "0123456789abcdef"[h & 0xf];
+    return "fine " + std::to_string(corpo.size()) + " " + esa + "\n";
+}
+
+}  // namespace
+
+std::string conRigaFinale(std::string_view corpo) {
+    return std::string(corpo) + rigaFinale(corpo);
+}
+
+std::optional<std::string_view> corpoFirmato(std::string_view testo) {
+    if (testo.size() < 2 || testo.back() != '\n') return std::nullopt;
+    const size_t ultima = testo.rfind('\n', testo.size() - 2);
+    const size_t inizio = ultima == std::string_view::npos ? 0 : ultima + 1;
+    const std::string_view corpo = testo.substr(0, inizio);
+    if (testo.substr(inizio) != rigaFinale(corpo)) return std::nullopt;
+    return corpo;
+}
+
+}  // namespace tressette

@@ -1,0 +1,19 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// The end line of the program's own files (the match file, the record): "fine N H", with the
+// number of bytes before it and their FNV-1a hash, so that a file cut short or changed is told
+// from a whole one before anything in it is read.
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace tressette {
+
+// The text with its end line added.
+std::string conRigaFinale(std::string_view corpo);
+
+// The body of a text whose end line matches it; nothing for a text cut short or changed.
+std::optional<std::string_view> corpoFirmato(std::string_view testo);
+
+}  // namespace tressette

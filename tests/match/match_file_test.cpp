@@ -1,0 +1,235 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "automatic_person.h"
+#include "form/seat_geometry.h"
+#include "headless_match.h"
+#include "match/partita_in_corso.h"
+#include "record/record_format.h"
+#include "support/case_names.h"
+
+namespace tressette {
+namespace {
+
+TRESSETTE_CASI_PER_NOME
+
+struct Fermata {};
+
+// Stops the program at its n-th safe point, right after the match file was written.
+class FermoAlPunto : public Osservatore {
+  public:
+    explicit FermoAlPunto(int n) : n_(n) {}
+    void puntoSicuro(const Stato&) override {
+        if (--n_ == 0) throw Fermata{};
+    }
+
+  private:
+    int n_;
+};
+
+// A program played by the automatic person up to its n-th safe point.
+struct ProgrammaFermo {
+    explicit ProgrammaFermo(int n) : fermo(n), persona(partita.g, partita.p) {
+        partita.g.osservatore = &fermo;
+        partita.p.persona([this] { return persona(); });
+        try {
+            partita.esegui();
+        } catch (const Fermata&) {
+            fermato = true;
+        }
+    }
+    std::filesystem::path filePartita() const { return partita.cartella / kNomeFilePartita; }
+    std::string testo() const { return partita.file(kNomeFilePartita); }
+
+    PartitaHeadless partita;
+    FermoAlPunto fermo;
+    PersonaAutomatica persona;
+    bool fermato = false;
+};
+
+struct CasoPunto {
+    const char* nome;
+    int punto;  // the safe point the program stops at: 1 after the first deal, 11 after its
+                // tenth trick, 12 at its score sheet, 13 after the second deal...
+    PuntoSicuro atteso;
+    int carteGiocate;
+};
+
+class PuntiSicuri : public testing::TestWithParam<CasoPunto> {};
+
+// The file written at a safe point reads back to the match as the game held it, and writes
+// again to the very same text.
+TEST_P(PuntiSicuri, IlFileRileggeLaPartitaComeEra) {
+    const CasoPunto& c = GetParam();
+    ProgrammaFermo prog(c.punto);
+    ASSERT_TRUE(prog.fermato);
+    const std::string testo = prog.testo();
+    ASSERT_FALSE(testo.empty());
+    const PartitaLetta letta = leggiTestoPartita(testo);
+    EXPECT_EQ(letta.dati.punto, c.atteso);
+    EXPECT_EQ(letta.dati.casuale, prog.partita.g.casuale.posizione());
+    const Stato& s = prog.partita.g.s;
+    EXPECT_EQ(letta.s.Carte_Giocate, c.carteGiocate);
+    EXPECT_EQ(letta.s.Mani, s.Mani);
+    EXPECT_EQ(letta.s.Memoria, s.Memoria);
+    EXPECT_EQ(letta.s.Mazzo, s.Mazzo);
+    EXPECT_EQ(letta.s.Totali, s.Totali);
+    EXPECT_EQ(letta.s.Punti_Coppia_A, s.Punti_Coppia_A);
+    EXPECT_EQ(letta.s.Nomi_Giocatori, s.Nomi_Giocatori);
+    EXPECT_EQ(letta.s.Storia.size(), s.Storia.size());
+    EXPECT_EQ(testoPartita(letta.s, letta.dati), testo);
+}
+
+INSTANTIATE_TEST_SUITE_P(Partita, PuntiSicuri,
+                         testing::Values(CasoPunto{"DopoLaDistribuzione", 1, PuntoSicuro::Mani, 0},
+                                         CasoPunto{"DopoLaQuintaPresa", 6, PuntoSicuro::Mani, 20},
+                                         CasoPunto{"DopoLUltimaPresa", 11, PuntoSicuro::Mani, 40},
+                                         CasoPunto{"AlPunteggio", 12, PuntoSicuro::Punteggio, 40},
+                                         CasoPunto{"SecondaSmazzata", 13, PuntoSicuro::Mani, 0}),
+                         [](const auto& info) { return std::string(info.param.nome); });
+
+// Damaged bodies, each given a correct end line, so that the reader's field checks (not the
+// end line's) must refuse them.
+struct CasoGuasto {
+    const char* nome;
+    std::string (*guasta)(std::string corpo);
+};
+
+std::string sostituisci(std::string t, const std::string& da, const std::string& a) {
+    const size_t i = t.find(da);
+    if (i != std::string::npos) t.replace(i, da.size(), a);
+    return t;
+}
+
+class CorpiGuasti : public testing::TestWithParam<CasoGuasto> {};
+
+TEST_P(CorpiGuasti, RifiutatiInteri) {
+    ProgrammaFermo prog(6);
+    const std::string testo = prog.testo();
+    const std::string corpo = testo.substr(0, testo.rfind("fine "));
+    ASSERT_NO_THROW(leggiTestoPartita(conRigaFinale(corpo)));
+    const std::string guasto = conRigaFinale(GetParam().guasta(corpo));
+    EXPECT_THROW(leggiTestoPartita(guasto), ErrorePartita);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Partita, CorpiGuasti,
+    testing::Values(
+        CasoGuasto{"VersioneIgnota",
+                   [](std::string c) { return sostituisci(c, "partita 1", "partita 2"); }},
+        CasoGuasto{"LivelloFuoriScala",
+                   [](std::string c) { return sostituisci(c, "opzioni 1 0 0", "opzioni 1 0 7"); }},
+        CasoGuasto{"RigaMancante",
+                   [](std::string c) {
+                       const size_t i = c.find("computer");
+                       return c.erase(i, c.find('\n', i) + 1 - i);
+                   }},
+        CasoGuasto{"CartaRipetuta",
+                   [](std::string c) {
+                       const size_t i = c.find("mano 2 ") + 7;
+                       const size_t j = c.find("mano 3 ") + 7;
+                       const std::string carta = c.substr(i, c.find(' ', i) - i);
+                       const size_t k = c.find(' ', j);
+                       return c.replace(j, k - j, carta);
+                   }},
+        CasoGuasto{"ValoreInPiu",
+                   [](std::string c) { return sostituisci(c, "\nsorteggio", " 1\nsorteggio"); }},
+        CasoGuasto{"Vuoto", [](std::string) { return std::string(); }}),
+    [](const auto& info) { return std::string(info.param.nome); });
+
+// A file cut short or changed anywhere is refused by its end line.
+TEST(FilePartita, TroncatoOAlteratoRifiutato) {
+    ProgrammaFermo prog(3);
+    const std::string testo = prog.testo();
+    for (size_t n = 0; n < testo.size(); n += 97)
+        EXPECT_THROW(leggiTestoPartita(testo.substr(0, n)), ErrorePartita) << n;
+    std::string alterato = testo;
+    alterato[testo.size() / 2] ^= 1;
+    EXPECT_THROW(leggiTestoPartita(alterato), ErrorePartita);
+    EXPECT_THROW(leggiTestoPartita(configurazioneStandard()), ErrorePartita);
+}
+
+// The start-up with a match file: resumed (yes), given up (no), or kept aside when damaged.
+struct CasoAvvio {
+    const char* nome;
+    bool guasto;
+    int risposta;
+};
+
+class AvvioConPartita : public testing::TestWithParam<CasoAvvio> {};
+
+TEST_P(AvvioConPartita, RiprendeRinunciaOMetteDaParte) {
+    const CasoAvvio& c = GetParam();
+    ProgrammaFermo prima(6);
+    std::string testo = prima.testo();
+    if (c.guasto) testo.resize(testo.size() / 2);
+
+    PartitaHeadless dopo;
+    ArchivioInMemoria& a = dopo.p.archivioInMemoria();
+    a.metti(dopo.cartella / kNomeFileConfigurazione, prima.partita.file(kNomeFileConfigurazione));
+    a.metti(dopo.cartella / kNomeFilePartita, testo);
+    dopo.p.rispostaAutomatica = false;
+    bool risposto = false;
+    // Stops at the first wait after the question: the dealer draw, or the resumed deal's play.
+    dopo.p.persona([&] {
+        if (dopo.p.messaggioAperto() && !risposto) {
+            risposto = true;
+            dopo.p.rispondi(c.risposta);
+            return true;
+        }
+        if (dopo.p.messaggioAperto()) dopo.p.rispondi(1);
+        if (risposto && !dopo.p.messaggioAperto()) dopo.p.chiudiFinestra();
+        return true;
+    });
+    dopo.esegui();
+    ASSERT_TRUE(risposto);
+    const Stato& s = dopo.g.s;
+    if (c.guasto) {
+        EXPECT_NE(dopo.p.messaggi[0].first.find("non è leggibile"), std::string::npos);
+        EXPECT_EQ(dopo.p.messaggi.size(), 1u);
+        EXPECT_EQ(dopo.file("partita.qdt.guasto"), testo);
+        EXPECT_FALSE(a.esiste(dopo.cartella / kNomeFilePartita));
+        EXPECT_EQ(s.Carte_Giocate, 0);
+        return;
+    }
+    EXPECT_EQ(dopo.p.messaggi[0].first, "Riprendere la partita interrotta?");
+    if (c.risposta == kRispostaNo) {
+        EXPECT_FALSE(a.esiste(dopo.cartella / kNomeFilePartita));
+        EXPECT_EQ(s.Carte_Giocate, 0);
+        EXPECT_EQ(s.Messaggio, kMessaggioSorteggio);  // a new match: the dealer draw
+        // The match given up counts as played in the person's record.
+        const Registro r = leggiTestoRegistro(dopo.file(kNomeFileStatistiche));
+        ASSERT_EQ(r.ultime.size(), 1u);
+        EXPECT_EQ(r.ultime[0].esito, Esito::Abbandonata);
+        EXPECT_EQ(r.partite[0][0].giocate, 1u);
+        return;
+    }
+    const Stato& prima_s = prima.partita.g.s;
+    // The deal goes on from where it stood: the same hands, the same cards played before.
+    EXPECT_EQ(s.Mazzo, prima_s.Mazzo);
+    ASSERT_GE(s.Storia.size(), prima_s.Storia.size());
+    for (size_t i = 0; i < prima_s.Storia.size(); ++i)
+        EXPECT_EQ(s.Storia[i].carta, prima_s.Storia[i].carta);
+    // The person's cards still in hand lie in their slots along the bottom, the others away.
+    for (int i = 1; i <= kCartePerMano; ++i) {
+        const uint8_t voce = s.Mani[1][i];
+        const Controllo& k = dopo.f.c(carta(voce > kGiocata ? voce - kGiocata : voce));
+        if (voce > kGiocata) {
+            EXPECT_EQ(k.left, kFuoriTavolo);
+        } else {
+            EXPECT_EQ(k.tag, kInMano);
+            EXPECT_LT(k.top, kAltezzaTavolo);
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Partita, AvvioConPartita,
+                         testing::Values(CasoAvvio{"Ripresa", false, kRispostaSi},
+                                         CasoAvvio{"Rinuncia", false, kRispostaNo},
+                                         CasoAvvio{"Guasta", true, kRispostaSi}),
+                         [](const auto& info) { return std::string(info.param.nome); });
+
+}  // namespace
+}  // namespace tressette
