@@ -15,7 +15,7 @@
 namespace tressette {
 
 namespace {
-constexpr double kPasso = 32;                          // the overlap of the cards of a hand
+constexpr double kPasso = 32;  // the overlap of the cards of a hand
 constexpr double kManoX = 220.8, kManoY1 = 478, kManoY3 = 25;
 constexpr double kColonnaX2 = 700, kColonnaX4 = 36, kColonnaY = 30;
 constexpr double kTestoX = 110, kTitoloY = 154, kGiocataY = 168, kValoreY = 182, kAiutoY = 412;
@@ -120,8 +120,7 @@ void Aiuti::mostraRevisione() {
     // The hands as they stood: each seat's cards from this play on, in the order played.
     std::array<std::vector<uint8_t>, 5> mani;
     for (int k = passo; k < kCarte; ++k) mani[storia[k].posto].push_back(storia[k].carta);
-    for (int posto = 1; posto <= kPosti; ++posto)
-        std::sort(mani[posto].begin(), mani[posto].end());
+    for (int posto = 1; posto <= kPosti; ++posto) std::sort(mani[posto].begin(), mani[posto].end());
     for (int c = 1; c <= kCarte; ++c) {
         f.muovi(carta(c), kFuoriTavolo, kFuoriTavolo, v.Larg_Carta, v.Alt_Carta);
         f.tag(carta(c), "");
@@ -178,8 +177,7 @@ void Aiuti::mostraRevisione() {
                    componi(tr(Testo::RevisioneTitolo),
                            {std::to_string(i / kPosti + 1), std::to_string(i % kPosti + 1)}),
                    kBianco);
-        const std::string chiamata =
-            g.segnale == 0 ? "" : ", " + tr(kChiamate[g.segnale & 3]);
+        const std::string chiamata = g.segnale == 0 ? "" : ", " + tr(kChiamate[g.segnale & 3]);
         Colore colore = kBianco;
         std::string valore;
         if (i < static_cast<int>(r.valori.size())) {
@@ -196,10 +194,10 @@ void Aiuti::mostraRevisione() {
                                               : componi(tr(Testo::Terzi),
                                                         {std::to_string(std::max(terzi, 1))})});
             }
-            valore += "  (" +
-                      componi(tr(Testo::RevisioneValore),
-                              {testoPunti(m.interi), testoPunti(a.interi)}) +
-                      ")";
+            valore +=
+                "  (" +
+                componi(tr(Testo::RevisioneValore), {testoPunti(m.interi), testoPunti(a.interi)}) +
+                ")";
         }
         scriviRiga(kGiocataY,
                    componi(tr(Testo::RevisioneGiocata),
@@ -234,10 +232,10 @@ void Aiuti::mostraRevisione() {
             if (mano != ultimaMano) mani += (mani.empty() ? "" : ", ") + std::to_string(mano);
             ultimaMano = mano;
         }
-        riga += "\n" + (persi == 0 ? tr(Testo::RevisioneNessunaPerdita)
-                                   : componi(tr(Testo::RevisionePersi),
-                                             {testoPunti(persi),
-                                              componi(tr(Testo::ElencoMani), {mani})}));
+        riga += "\n" + (persi == 0
+                            ? tr(Testo::RevisioneNessunaPerdita)
+                            : componi(tr(Testo::RevisionePersi),
+                                      {testoPunti(persi), componi(tr(Testo::ElencoMani), {mani})}));
     }
     avviso(riga);
 }

@@ -123,15 +123,15 @@ enum class Testo : uint16_t {
     BottoneIndietro,
     BottoneAvanti,
     BottoneChiudi,
-    RevisioneTitolo,       // %1 the trick, %2 the card of the trick
+    RevisioneTitolo,  // %1 the trick, %2 the card of the trick
     RevisioneInizio,
-    RevisioneGiocata,      // %1 the player, %2 the card, %3 the call or nothing
-    RevisioneValore,       // %1 the best result, %2 the result after the card played
-    RevisioneCosto,        // %1 what the card cost
+    RevisioneGiocata,  // %1 the player, %2 the card, %3 the call or nothing
+    RevisioneValore,   // %1 the best result, %2 the result after the card played
+    RevisioneCosto,    // %1 what the card cost
     RevisioneMigliore,
-    RevisioneInCorso,      // %1 the plays valued, %2 all of them
-    RevisionePunti,        // %1 pair A, %2 its points, %3 pair B and its points
-    RevisionePersi,        // %1 the points, %2 the tricks
+    RevisioneInCorso,  // %1 the plays valued, %2 all of them
+    RevisionePunti,    // %1 pair A, %2 its points, %3 pair B and its points
+    RevisionePersi,    // %1 the points, %2 the tricks
     RevisioneNessunaPerdita,
     RevisioneAiuto,
     UnPunto,

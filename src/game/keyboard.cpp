@@ -41,8 +41,7 @@ int chiamataDellaLettera(int codice) {
 void Gioco::tasto(int codice) {
     // The name editor keeps its own keys; a panel only closes.
     if (f.c(Ctl::CMDNames).visibile) return;
-    if (f.c(Ctl::Text2).visibile || f.c(Ctl::Text4).visibile ||
-        f.c(Ctl::TxtStatistiche).visibile) {
+    if (f.c(Ctl::Text2).visibile || f.c(Ctl::Text4).visibile || f.c(Ctl::TxtStatistiche).visibile) {
         if (codice == tasti::kEsc) {
             f.visibile({Ctl::Text2}, false);
             f.visibile({Ctl::Text4}, false);
