@@ -88,8 +88,10 @@ class Lettore {
 }  // namespace
 
 void registro(Registro& r, const PartitaGiocata& g) {
-    const PartitaRegistrata& p = g.partita;
-    Conteggio& c = r.partite[p.livello < kLivelliRegistrati ? p.livello : 0][p.meta ? 1 : 0];
+    PartitaRegistrata p = g.partita;
+    if (p.livello >= kLivelliRegistrati) p.livello = 0;
+    p.meta = p.meta ? 1 : 0;
+    Conteggio& c = r.partite[p.livello][p.meta];
     c.giocate += 1;
     if (p.esito == Esito::Vinta) {
         c.vinte += 1;
