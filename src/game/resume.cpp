@@ -47,9 +47,11 @@ std::optional<PuntoSicuro> Gioco::riprendoPartita() {
     const PuntoSicuro punto = letta->dati.punto;
     if (punto == PuntoSicuro::Punteggio) {
         punteggi.mostroRisultato();
+        aiuti.smazzataFinita(true);  // the deal on the sheet can be reviewed
     } else if (s.Carte_Giocate < kCarte) {
         tavolaRipresa();
     }
+    aiuti.aggiornaMenu();
     return punto;
 }
 

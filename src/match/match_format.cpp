@@ -266,7 +266,7 @@ PartitaLetta leggiTestoPartita(std::string_view testo) {
     r.riga("opzioni");
     s.Chiamate_Tutti = r.n<uint8_t>(1, 2);
     s.Punteggio_Scelto = r.n<uint8_t>(0, 1);
-    s.Livello = r.n<uint8_t>(kLivelloNormale, kLivelloEsperto);
+    s.Livello = r.n<uint8_t>(kLivelloNormale, kLivelloCampione);
     r.fineRiga();
     for (int posto = 1; posto <= kPosti; ++posto) {
         r.riga("nome");
