@@ -172,7 +172,7 @@ int Solver::lead(int alpha, int beta) {
     const int a0 = std::max(alpha, lower), b0 = std::min(beta, upper);
 
     const Cards reps = representatives(hand_[leader_], all);
-    if (!(reps & bit(first))) first = kNoCard;
+    if (first != kNoCard && !(reps & bit(first))) first = kNoCard;
     MoveList moves;
     orderLeads(hand_.data(), leader_, reps, first, moves);
 
