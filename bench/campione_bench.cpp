@@ -23,27 +23,18 @@
 #include "ai/esperto/search.h"
 #include "ai/esperto/seat_view.h"
 #include "ai/esperto/world_sampler.h"
+#include "cpu_time.h"
 #include "deal_driver.h"
 
 namespace {
 
 using namespace tressette;
+using banco::cpuMs;
+using banco::quantile;
 
 constexpr uint32_t kSeme = 4242;
 constexpr int kSmazzatePredefinite = 12;
 constexpr int kMondiPerPosizione = 8;
-
-double cpuMs() {
-    timespec t{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-    return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
-}
-
-double quantile(std::vector<double> v, double q) {
-    if (v.empty()) return 0;
-    std::sort(v.begin(), v.end());
-    return v[static_cast<size_t>(q * static_cast<double>(v.size() - 1))];
-}
 
 // Every position of the deals, just before its card is chosen.
 std::vector<Stato> posizioni(int smazzate) {

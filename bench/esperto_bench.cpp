@@ -16,20 +16,17 @@
 #include "ai/esperto/esperto.h"
 #include "ai/esperto/search.h"
 #include "ai/esperto/seat_view.h"
+#include "cpu_time.h"
 #include "deal_driver.h"
 
 namespace {
 
 using namespace tressette;
+using banco::cpuMs;
+using banco::quantile;
 
 constexpr int kSmazzate = 12;
 constexpr uint32_t kSeme = 4242;
-
-double cpuMs() {
-    timespec t{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-    return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
-}
 
 // Every position of a few deals, just before its card is chosen.
 const std::vector<Stato>& posizioni() {
@@ -49,12 +46,6 @@ const std::vector<Stato>& posizioni() {
         return out;
     }();
     return tutte;
-}
-
-double quantile(std::vector<double> v, double q) {
-    if (v.empty()) return 0;
-    std::sort(v.begin(), v.end());
-    return v[static_cast<size_t>(q * static_cast<double>(v.size() - 1))];
 }
 
 void BM_SceltaEsperto(benchmark::State& state) {

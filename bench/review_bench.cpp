@@ -13,19 +13,15 @@
 
 #include "ai/card_choice.h"
 #include "ai/review/deal_review.h"
+#include "cpu_time.h"
 #include "deal_driver.h"
 
 namespace {
 
 using namespace tressette;
+using banco::cpuMs;
 
 constexpr uint32_t kSeme = 777;
-
-double cpuMs() {
-    timespec t{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-    return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
-}
 
 }  // namespace
 

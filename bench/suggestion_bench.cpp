@@ -13,25 +13,16 @@
 
 #include "ai/card_choice.h"
 #include "aids/aiuti.h"
+#include "cpu_time.h"
 #include "deal_driver.h"
 
 namespace {
 
 using namespace tressette;
+using banco::cpuMs;
+using banco::quantile;
 
 constexpr uint32_t kSeme = 4242;
-
-double cpuMs() {
-    timespec t{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-    return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
-}
-
-double quantile(std::vector<double> v, double q) {
-    if (v.empty()) return 0;
-    std::sort(v.begin(), v.end());
-    return v[static_cast<size_t>(q * static_cast<double>(v.size() - 1))];
-}
 
 }  // namespace
 

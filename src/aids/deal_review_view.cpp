@@ -8,6 +8,7 @@
 
 #include "ai/review/deal_review.h"
 #include "aids/aiuti.h"
+#include "aids/saved_controls.h"
 #include "events/pump.h"
 #include "form/seat_geometry.h"
 #include "rules/trick_points.h"
@@ -57,15 +58,10 @@ void Aiuti::rivedi_Click() {
     revisione_ = &r;
 
     // What the view changes, to be put back.
-    struct Prima {
-        Rif r;
-        Controllo c;
-    };
-    std::vector<Prima> prima;
-    for (int c = 1; c <= kCarte; ++c) prima.push_back({carta(c), f.c(carta(c))});
-    for (Ctl c : {Ctl::Evidenza, Ctl::Avviso, Ctl::Indietro, Ctl::Avanti, Ctl::Chiudi})
-        prima.push_back({{c}, f.c(c)});
-    const std::vector<int> ordine = f.ordine();
+    std::vector<Rif> cambiati = {
+        {Ctl::Evidenza}, {Ctl::Avviso}, {Ctl::Indietro}, {Ctl::Avanti}, {Ctl::Chiudi}};
+    for (int c = 1; c <= kCarte; ++c) cambiati.push_back(carta(c));
+    ControlliSalvati prima(f, cambiati);
     const Superficie::Istantanea superficie = f.superficie().istantanea();
     f.menu().enabled(Voce::rivedi, 0, false);
 
@@ -92,13 +88,7 @@ void Aiuti::rivedi_Click() {
 
     revisione_ = nullptr;
     f.superficie().ripristina(superficie);
-    for (const Prima& p : prima) {
-        f.muovi(p.r, p.c.left, p.c.top, p.c.width, p.c.height);
-        f.visibile(p.r, p.c.visibile);
-        f.tag(p.r, p.c.tag);
-    }
-    f.testo({Ctl::Avviso}, prima[kCarte + 1].c.testo);
-    f.ordine(ordine);
+    prima.ripristina();
     aggiornaMenu();
 }
 

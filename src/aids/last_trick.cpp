@@ -2,6 +2,7 @@
 // The last trick shown again: its four cards at their seats' places over the table, the winner's
 // marked, until the next click or key; then every control it moved is put back as it was.
 #include "aids/aiuti.h"
+#include "aids/saved_controls.h"
 #include "events/pump.h"
 #include "form/seat_geometry.h"
 
@@ -13,17 +14,9 @@ bool Aiuti::ultimaPresaDisponibile() const {
 
 void Aiuti::ultimaPresa_Click() {
     if (!ultimaPresaDisponibile()) return;
-    // What the view changes, to be put back.
-    struct Prima {
-        Rif r;
-        Controllo c;
-    };
-    std::vector<Prima> prima;
-    for (int posto = 1; posto <= kPosti; ++posto)
-        prima.push_back({carta(s.Ultima_Presa[posto]), f.c(carta(s.Ultima_Presa[posto]))});
-    prima.push_back({{Ctl::Evidenza}, f.c(Ctl::Evidenza)});
-    prima.push_back({{Ctl::Avviso}, f.c(Ctl::Avviso)});
-    const std::vector<int> ordine = f.ordine();
+    std::vector<Rif> cambiati = {{Ctl::Evidenza}, {Ctl::Avviso}};
+    for (int posto = 1; posto <= kPosti; ++posto) cambiati.push_back(carta(s.Ultima_Presa[posto]));
+    ControlliSalvati prima(f, cambiati);
 
     const int vincitore = s.Primo_Di_Mano;
     for (int posto = 1; posto <= kPosti; ++posto) {
@@ -43,12 +36,7 @@ void Aiuti::ultimaPresa_Click() {
     vistaAperta_ = true;
     eventi.waitUntil([&] { return !vistaAperta_; });
 
-    for (const Prima& p : prima) {
-        f.muovi(p.r, p.c.left, p.c.top, p.c.width, p.c.height);
-        f.visibile(p.r, p.c.visibile);
-    }
-    f.testo({Ctl::Avviso}, prima.back().c.testo);
-    f.ordine(ordine);
+    prima.ripristina();
     aggiornaMenu();
 }
 

@@ -15,12 +15,6 @@ namespace {
 constexpr const char* kAccelerazione = "TRESSETTE_ACCELERA=25";
 constexpr int kPartite = 2;
 
-bool turnoDellaPersona(const Modello& m) {
-    for (auto it = m.testi.rbegin(); it != m.testi.rend(); ++it)
-        if (it->testo == "Tu") return it->colore == "#ffffff";
-    return false;
-}
-
 const ControlloVisto* cartaSollevata(const Modello& m) {
     for (const auto& [k, c] : m.controlli)
         if (c.nome == "carta" && c.tag.empty() && std::abs(c.left - 528) < 0.5 &&

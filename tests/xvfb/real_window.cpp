@@ -85,6 +85,12 @@ const VoceVista* Modello::voce(const std::string& nome, int indice) const {
     return nullptr;
 }
 
+bool turnoDellaPersona(const Modello& m) {
+    for (auto it = m.testi.rbegin(); it != m.testi.rend(); ++it)
+        if (it->testo == "Tu") return it->colore == "#ffffff";
+    return false;
+}
+
 std::vector<int> Modello::mano() const {
     std::vector<std::pair<double, int>> carte;
     for (const auto& [chiave, c] : controlli)

@@ -53,6 +53,9 @@ struct Modello {
     std::vector<int> mano() const;
 };
 
+// True while seat 1's label ("Tu") is white: the person's turn.
+bool turnoDellaPersona(const Modello& m);
+
 // A settings file: speed "Alta", the standard names, effects on, the given music line, calls by
 // every seat, match to 21, and a stored deck whose first four cards give seat 4 the Re in the
 // dealer draw, so that the person leads the first trick.

@@ -10,12 +10,6 @@
 namespace tressette::xvfb {
 namespace {
 
-bool turnoDellaPersona(const Modello& m) {
-    for (auto it = m.testi.rbegin(); it != m.testi.rend(); ++it)
-        if (it->testo == "Tu") return it->colore == "#ffffff";
-    return false;
-}
-
 TEST(FinestraVera, ChiusaAMetaSmazzataLaPartitaRiprende) {
     Programma p(TRESSETTE_BUILD_DIR, configurazioneDiProva());
     p.avvia();

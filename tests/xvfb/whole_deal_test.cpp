@@ -11,12 +11,6 @@
 namespace tressette::xvfb {
 namespace {
 
-bool turnoDellaPersona(const Modello& m) {
-    for (auto it = m.testi.rbegin(); it != m.testi.rend(); ++it)
-        if (it->testo == "Tu") return it->colore == "#ffffff";
-    return false;
-}
-
 // The person's card waiting at the lift point for a call.
 const ControlloVisto* cartaSollevata(const Modello& m) {
     for (const auto& [k, c] : m.controlli)
