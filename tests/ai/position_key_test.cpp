@@ -58,27 +58,26 @@ TEST(ChiaveRisolutore, DistingueSoloCioCheConta) {
         .dai(2, 0, 8)
         .dai(3, 0, 4)
         .dai(3, 0, 9);
-    const PositionKey k = keyOf(a.h.data(), 1, 2);
+    const PositionKey k = keyOf(a.h.data(), 1);
 
     // The 5 instead of the 4 (the 4 already played): the same order and points, the same key.
     Mani b = a;
     b.h[0] = (b.h[0] & ~bit(cardOf(0, 0))) | bit(cardOf(0, 1));
-    EXPECT_EQ(keyOf(b.h.data(), 1, 2), k);
+    EXPECT_EQ(keyOf(b.h.data(), 1), k);
     // The Cavallo instead of the Re, with no card in play between them: the same.
     Mani c = a;
     c.h[0] = (c.h[0] & ~bit(cardOf(0, 6))) | bit(cardOf(0, 5));
-    EXPECT_EQ(keyOf(c.h.data(), 1, 2), k);
+    EXPECT_EQ(keyOf(c.h.data(), 1), k);
 
-    // Another leader, another remainder of the thirds, two cards that change hands, a card of no
-    // points that becomes one of one third: all different.
-    EXPECT_NE(keyOf(a.h.data(), 2, 2), k);
-    EXPECT_NE(keyOf(a.h.data(), 1, 0), k);
+    // Another leader, two cards that change hands, a card of no points that becomes one of one
+    // third: all different.
+    EXPECT_NE(keyOf(a.h.data(), 2), k);
     Mani d = a;
     std::swap(d.h[0], d.h[1]);
-    EXPECT_NE(keyOf(d.h.data(), 1, 2), k);
+    EXPECT_NE(keyOf(d.h.data(), 1), k);
     Mani e = a;
     e.h[2] = (e.h[2] & ~bit(cardOf(0, 3))) | bit(cardOf(0, 5));  // the 7 becomes a Cavallo
-    EXPECT_NE(keyOf(e.h.data(), 1, 2), k);
+    EXPECT_NE(keyOf(e.h.data(), 1), k);
 }
 
 }  // namespace

@@ -145,6 +145,28 @@ TEST(Risolutore, ComeIlMinimaxSuFinaliCasuali) {
     }
 }
 
+// Longer endings, four to six tricks, with every remainder of pair A's thirds modulo 3: the
+// table (shared by the endings, with bounds carried from one remainder to the others) changes
+// nothing against a search with no table, which shares no work.
+TEST(Risolutore, LaTabellaNonCambiaIValoriDeiFinaliLunghi) {
+    constexpr int kFinali = 400, kPiuCorto = 13, kPiuLungo = 28;
+    std::mt19937 rng(77);
+    solver::Solver conTabella(16), senza(solver::Solver::kNoTable);
+    for (int n = 0; n < kFinali; ++n) {
+        const int restano = kPiuCorto + static_cast<int>(rng() % (kPiuLungo - kPiuCorto + 1));
+        const solver::Deal d = comeSmazzata(finaleCasuale(rng, restano));
+        SCOPED_TRACE(::testing::Message() << "ending " << n << ", " << restano << " cards left");
+        const solver::Solution atteso = senza.solveEveryCard(d);
+        const solver::Solution s = conTabella.solveEveryCard(d);
+        ASSERT_EQ(s.value, atteso.value);
+        ASSERT_EQ(s.cards.size(), atteso.cards.size());
+        for (size_t i = 0; i < s.cards.size(); ++i) {
+            ASSERT_EQ(s.cards[i].card, atteso.cards[i].card);
+            ASSERT_EQ(s.cards[i].value, atteso.cards[i].value) << s.cards[i].card;
+        }
+    }
+}
+
 // Endings made by hand. Each lists the hands of seats 0..3, the trick on the table, the thirds
 // taken so far (so that a whole deal's 32 thirds are accounted for), pair A's best result and
 // the result of each card of the seat to play for that seat's pair.

@@ -43,7 +43,6 @@ constexpr PackTables kTables = makeTables();
 constexpr int kSuitShapeBits = 8;
 constexpr int kPackedBits = 36;  // at most 36 cards are left when a key is taken
 constexpr int kLeaderShift = kPackedBits + 2 * kSuitShapeBits;
-constexpr int kThirdsShift = kLeaderShift + 2;
 
 constexpr uint8_t suitShape(Cards lane) {
     const int none = count(lane & kNoPointsLane);
@@ -63,36 +62,34 @@ constexpr ShapeTable makeShapes() {
 }
 constexpr ShapeTable kShapes = makeShapes();
 
-// The parts of the key that need no packing: the suits' shapes, the leader, the thirds.
-void addShapes(PositionKey& k, Cards all, int leader, int thirdsModulo) {
+// The parts of the key that need no packing: the suits' shapes and the leader.
+void addShapes(PositionKey& k, Cards all, int leader) {
     uint64_t shapes[kSuits];
     for (int suit = 0; suit < kSuits; ++suit)
         shapes[suit] = kShapes.shape[(all >> (kLane * suit)) & kLaneCards];
     k.low |= (shapes[0] | shapes[1] << kSuitShapeBits) << kPackedBits |
-             static_cast<uint64_t>(leader) << kLeaderShift |
-             static_cast<uint64_t>(thirdsModulo) << kThirdsShift;
+             static_cast<uint64_t>(leader) << kLeaderShift;
     k.high |= (shapes[2] | shapes[3] << kSuitShapeBits) << kPackedBits;
 }
 
-PositionKey keyByTables(const Cards* hands, int leader, int thirdsModulo) {
+PositionKey keyByTables(const Cards* hands, int leader) {
     const Cards all = hands[0] | hands[1] | hands[2] | hands[3];
     // The seat of each remaining card in two bits, one plane each.
     PositionKey k;
     k.low = packCards(hands[1] | hands[3], all);
     k.high = packCards(hands[2] | hands[3], all);
-    addShapes(k, all, leader, thirdsModulo);
+    addShapes(k, all, leader);
     return k;
 }
 
 #if defined(__x86_64__)
 // The same with the processor's own bit-packing instruction, where it has a quick one.
-__attribute__((target("bmi2"))) PositionKey keyByInstruction(const Cards* hands, int leader,
-                                                             int thirdsModulo) {
+__attribute__((target("bmi2"))) PositionKey keyByInstruction(const Cards* hands, int leader) {
     const Cards all = hands[0] | hands[1] | hands[2] | hands[3];
     PositionKey k;
     k.low = _pext_u64(hands[1] | hands[3], all);
     k.high = _pext_u64(hands[2] | hands[3], all);
-    addShapes(k, all, leader, thirdsModulo);
+    addShapes(k, all, leader);
     return k;
 }
 
@@ -103,7 +100,7 @@ bool quickPacking() {
 }
 #endif
 
-using KeyFunction = PositionKey (*)(const Cards*, int, int);
+using KeyFunction = PositionKey (*)(const Cards*, int);
 const KeyFunction kKeyOf =
 #if defined(__x86_64__)
     quickPacking() ? keyByInstruction :
@@ -126,8 +123,8 @@ uint64_t packCards(Cards x, Cards m) {
     return out;
 }
 
-PositionKey keyOf(const Cards* hands, int leader, int thirdsModulo) {
-    return kKeyOf(hands, leader, thirdsModulo);
+PositionKey keyOf(const Cards* hands, int leader) {
+    return kKeyOf(hands, leader);
 }
 
 int nthOfSuit(Cards remaining, int suit, int index) {

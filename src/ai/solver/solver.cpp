@@ -17,8 +17,8 @@ constexpr int kInfinity = 1 << 14;
 constexpr int kUntabledTricks = 2;
 
 // The value of the rest of the deal depends on pair 0's thirds so far only through their
-// remainder modulo 3 (the table's key holds it) and through this offset, which the table leaves
-// out of its bounds: every 3 thirds already taken are a whole point (20) and 3 thirds.
+// remainder modulo 3 (the table keeps bounds for each) and through this offset, which the table
+// leaves out of its bounds: every 3 thirds already taken are a whole point (20) and 3 thirds.
 int valueOffset(int thirdsA) {
     return (kWholePointWeight + kThirdsPerPoint) * (thirdsA / kThirdsPerPoint);
 }
@@ -36,7 +36,7 @@ Cards Deal::legal() const {
     return same ? same : h;
 }
 
-Solver::Solver(int tableBits) : table_(tableBits) {}
+Solver::Solver(int tableBits) : table_(std::max(tableBits, 1)), tableOn_(tableBits != kNoTable) {}
 
 void Solver::setNodeLimit(long nodes) {
     limit_ = nodes;
@@ -145,10 +145,10 @@ int Solver::lead(int alpha, int beta) {
     if (dealValue(thirdsA_ + thirdsLeft_, true) <= alpha)
         return dealValue(thirdsA_ + thirdsLeft_, true);
 
-    const bool useTable = tricksLeft_ < kTricks && tricksLeft_ > kUntabledTricks;
+    const bool useTable = tableOn_ && tricksLeft_ < kTricks && tricksLeft_ > kUntabledTricks;
     PositionKey key;
     if (useTable) {
-        key = keyOf(hand_.data(), leader_, thirdsA_ % kThirdsPerPoint);
+        key = keyOf(hand_.data(), leader_);
         table_.prefetch(key);
     }
     const Bounds quick = quickBounds(hand_.data(), leader_, thirdsA_, thirdsLeft_, tricksLeft_);
@@ -162,8 +162,9 @@ int Solver::lead(int alpha, int beta) {
     if (useTable) {
         if (const TableEntry* e = table_.find(key)) {
             ++stats_.hits[tricksLeft_];
-            lower = std::max(lower, e->lower + offset);
-            upper = std::min(upper, e->upper + offset);
+            const TableBounds known = boundsFor(*e, thirdsA_ % kThirdsPerPoint);
+            if (known.lower != kNoLowerBound) lower = std::max(lower, known.lower + offset);
+            if (known.upper != kNoUpperBound) upper = std::min(upper, known.upper + offset);
             if (lower >= beta || lower == upper) return lower;
             if (upper <= alpha) return upper;
             if (e->move != kNoTableMove) first = nthOfSuit(all, e->move >> 4, e->move & 15);
@@ -206,7 +207,8 @@ int Solver::lead(int alpha, int beta) {
             lo = hi = best;
         const int move =
             bestCard == kNoCard ? -1 : suitOf(bestCard) << 4 | indexInSuit(all, bestCard);
-        table_.store(key, lo - offset, hi - offset, move, nodes_ - before);
+        table_.store(key, thirdsA_ % kThirdsPerPoint, lo - offset, hi - offset, move,
+                     nodes_ - before);
     }
     return best;
 }
@@ -292,24 +294,18 @@ int Solver::searchHere(int alpha, int beta) {
     return follow(ply_, winSeat_, winCard_, trickThirds_, alpha, beta);
 }
 
-int Solver::valueFromHere(int guess) {
-    // Null-window searches "is the value at least t?" until the bounds meet. The whole points
-    // come first: t is the smallest result of a number of points, starting from the guess's and
-    // moving by one point; the results of one number of points (six of them) are then bisected.
-    // Every search returns a bound that may go past t, and every bound is kept.
+int Solver::valueFromHere() {
+    // Null-window searches "is the value above the lower bound?", climbing from the least pair 0
+    // can take: each search that succeeds returns a bound that may go well past what it was
+    // asked, and only the last one fails. Searches that succeed are cheap (one good card at each
+    // of pair 0's turns proves them), so climbing beats bisecting, which fails about half the
+    // time.
     if (tricksLeft_ == 0) return dealValue(thirdsA_, pairOf(leader_) == 0);
     // The bounds of the value: pair 0 takes nothing more and not the last trick, or all of it.
     int lower = dealValue(thirdsA_, false), upper = dealValue(thirdsA_ + thirdsLeft_, true);
-    int g = std::clamp(guess, lower, upper);
+    int g = lower;
     while (lower < upper && !stopped_) {
-        const int wl = wholePoints(lower), wu = wholePoints(upper);
-        int t;
-        if (wl < wu) {
-            t = smallestWithPoints(std::clamp(wholePoints(g), wl + 1, wu));
-            if (t <= lower) t = lower + 1;
-        } else {
-            t = lower + (upper - lower + 1) / 2;
-        }
+        const int t = lower + 1;
         g = searchHere(t - 1, t);
         ++stats_.searches;
         if (g >= t)
@@ -375,7 +371,7 @@ Solution Solver::solve(const Deal& deal) {
     setUp(deal);
     table_.newSearch();
     const long before = nodes_;
-    const int v = valueFromHere(kDealValue / 2);
+    const int v = valueFromHere();
     s.value = {v, kDealValue - v};
     // A card that keeps the value: the first, in the usual order, whose null-window search
     // reaches it.
@@ -407,17 +403,15 @@ Solution Solver::solveEveryCard(const Deal& deal) {
     const int pair = pairOf(deal.toPlay());
     MoveList moves;
     rootMoves(deal, moves);
-    int guess = kDealValue / 2;
     std::array<int, kSuits * kLane> valueOf{};
     int bestA = pair == 0 ? -kInfinity : kInfinity;
     for (int i = 0; i < moves.size && !stopped_; ++i) {
         const int c = moves.card[i];
         const RootState root = saveRoot();
         playAtRoot(c);
-        const int v = valueFromHere(guess);
+        const int v = valueFromHere();
         restoreRoot(root);
         valueOf[c] = v;
-        guess = v;
         if (pair == 0 ? v > bestA : v < bestA) bestA = v, s.best = c;
     }
     s.value = {bestA, kDealValue - bestA};

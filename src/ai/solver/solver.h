@@ -8,20 +8,19 @@
 // kDealValue over a whole deal). It also finds the value of every legal card of the seat to play.
 //
 // The search is alpha-beta over the cards, always to the end of the deal, run as a sequence of
-// null-window searches that home in on the value (MTD). What makes it fast:
+// null-window searches that climb to the value from below (MTD). What makes it fast:
 //  - equivalent cards are tried once: cards of one suit in one hand, with no card still in play
 //    between them and the same points, play alike;
 //  - a transposition table at the start of every trick, keyed on the cards' relative order so
 //    that positions differing only in cards already played share an entry (position_key.h);
-//    entries hold bounds, so every null-window search profits from the others;
+//    entries hold bounds, so every null-window search profits from the others, and the bounds
+//    found with one remainder of pair 0's thirds modulo 3 also bound the other two;
 //  - move ordering: the table's best lead first, then cards that surely win a trick, that give
 //    points to a trick the partner surely takes, or that cost the least to a trick that is lost;
 //  - bounds that need no search: the points still in play, and the tricks the leader surely
 //    takes with its top cards;
 //  - the last two tricks played out in small tables, with no look-up (quicker than the memory
-//    access);
-//  - the whole points searched before the thirds: the six results of one number of whole points
-//    are only bisected once the whole points are known.
+//    access).
 
 #include <array>
 #include <vector>
@@ -62,6 +61,9 @@ struct Solution {
 class Solver {
   public:
     static constexpr int kDefaultTableBits = 20;
+    // A table of 2^tableBits entries; with 0, no table at all (a slower search that shares none
+    // of the table's work, as a check on it).
+    static constexpr int kNoTable = 0;
     explicit Solver(int tableBits = kDefaultTableBits);
 
     // The best result of each pair and a card that forces it.
@@ -100,7 +102,7 @@ class Solver {
     int twoTricks(int alpha, int beta);
 
     // The value of the current point of the deal for pair 0, found by null-window searches.
-    int valueFromHere(int guess);
+    int valueFromHere();
     int searchHere(int alpha, int beta);
     void setUp(const Deal& deal);
 
@@ -116,6 +118,7 @@ class Solver {
     static Cards rootInPlay(const Deal& deal);
 
     TranspositionTable table_;
+    bool tableOn_;
     std::array<Cards, kSeats> hand_{};
     int leader_ = 0;
     int thirdsA_ = 0;
