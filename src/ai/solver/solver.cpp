@@ -15,6 +15,8 @@ constexpr int kInfinity = 1 << 14;
 // Endings this short are played out exactly (twoTricks) rather than looked up in the table:
 // quicker than a memory access.
 constexpr int kUntabledTricks = 2;
+// No guess of the value to start the null-window searches from.
+constexpr int kNoGuess = -1;
 
 // The value of the rest of the deal depends on pair 0's thirds so far only through their
 // remainder modulo 3 (the table keeps bounds for each) and through this offset, which the table
@@ -294,18 +296,29 @@ int Solver::searchHere(int alpha, int beta) {
     return follow(ply_, winSeat_, winCard_, trickThirds_, alpha, beta);
 }
 
-int Solver::valueFromHere() {
-    // Null-window searches "is the value above the lower bound?", climbing from the least pair 0
-    // can take: each search that succeeds returns a bound that may go well past what it was
-    // asked, and only the last one fails. Searches that succeed are cheap (one good card at each
-    // of pair 0's turns proves them), so climbing beats bisecting, which fails about half the
-    // time.
+int Solver::valueFromHere(int guess) {
+    // Null-window searches "is the value at least t?" until the bounds meet; every search
+    // returns a bound that may go past t, and every bound is kept.
+    //  - With no guess, t climbs from the least pair 0 can take, one above the lower bound each
+    //    time: searches that succeed are cheap (one good card at each of pair 0's turns proves
+    //    them) and only the last one fails.
+    //  - With a guess (the value of a card of the same seat just searched, whose positions the
+    //    table holds), the whole points come first: t is the smallest result of a number of
+    //    points, starting from the guess's and moving by one point; the results of one number of
+    //    points (six of them) are then bisected.
     if (tricksLeft_ == 0) return dealValue(thirdsA_, pairOf(leader_) == 0);
     // The bounds of the value: pair 0 takes nothing more and not the last trick, or all of it.
     int lower = dealValue(thirdsA_, false), upper = dealValue(thirdsA_ + thirdsLeft_, true);
-    int g = lower;
+    int g = guess == kNoGuess ? lower : std::clamp(guess, lower, upper);
     while (lower < upper && !stopped_) {
-        const int t = lower + 1;
+        int t = lower + 1;
+        if (guess != kNoGuess) {
+            const int wl = wholePoints(lower), wu = wholePoints(upper);
+            if (wl < wu)
+                t = std::max(t, smallestWithPoints(std::clamp(wholePoints(g), wl + 1, wu)));
+            else
+                t = lower + (upper - lower + 1) / 2;
+        }
         g = searchHere(t - 1, t);
         ++stats_.searches;
         if (g >= t)
@@ -371,7 +384,7 @@ Solution Solver::solve(const Deal& deal) {
     setUp(deal);
     table_.newSearch();
     const long before = nodes_;
-    const int v = valueFromHere();
+    const int v = valueFromHere(kNoGuess);
     s.value = {v, kDealValue - v};
     // A card that keeps the value: the first, in the usual order, whose null-window search
     // reaches it.
@@ -403,15 +416,17 @@ Solution Solver::solveEveryCard(const Deal& deal) {
     const int pair = pairOf(deal.toPlay());
     MoveList moves;
     rootMoves(deal, moves);
+    int guess = kNoGuess;
     std::array<int, kSuits * kLane> valueOf{};
     int bestA = pair == 0 ? -kInfinity : kInfinity;
     for (int i = 0; i < moves.size && !stopped_; ++i) {
         const int c = moves.card[i];
         const RootState root = saveRoot();
         playAtRoot(c);
-        const int v = valueFromHere();
+        const int v = valueFromHere(guess);
         restoreRoot(root);
         valueOf[c] = v;
+        guess = v;
         if (pair == 0 ? v > bestA : v < bestA) bestA = v, s.best = c;
     }
     s.value = {bestA, kDealValue - bestA};

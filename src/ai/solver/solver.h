@@ -8,7 +8,7 @@
 // kDealValue over a whole deal). It also finds the value of every legal card of the seat to play.
 //
 // The search is alpha-beta over the cards, always to the end of the deal, run as a sequence of
-// null-window searches that climb to the value from below (MTD). What makes it fast:
+// null-window searches (MTD). What makes it fast:
 //  - equivalent cards are tried once: cards of one suit in one hand, with no card still in play
 //    between them and the same points, play alike;
 //  - a transposition table at the start of every trick, keyed on the cards' relative order so
@@ -102,7 +102,7 @@ class Solver {
     int twoTricks(int alpha, int beta);
 
     // The value of the current point of the deal for pair 0, found by null-window searches.
-    int valueFromHere();
+    int valueFromHere(int guess);
     int searchHere(int alpha, int beta);
     void setUp(const Deal& deal);
 
