@@ -36,15 +36,15 @@ namespace {
 
 constexpr double kDueAllaTrentadue = 4294967296.0;
 // Solver nodes per millisecond of one core of the reference machine, with a margin
-// (bench/campione_bench.cpp --calibrate measured 76,000).
+// (bench/campione_bench.cpp --calibrate measured 69,000 to 76,000).
 constexpr long kNodiPerMs = 60000;
 // The nodes a lay-out's every-card solve takes at the median, by the cards still to be played
 // (bench/campione_bench.cpp --calibrate); with more cards than these, it is too dear to try.
 constexpr int kCarteRisolvibili = 32;
 constexpr long kNodiPerMondo[kCarteRisolvibili + 1] = {
-    1,     1,     2,     3,     4,     10,    12,     24,     38,     66,     123,
-    190,   361,   358,   458,   851,   2121,  1878,   2739,   4483,   12670,  10770,
-    16007, 17153, 56568, 43628, 68643, 79693, 210951, 243339, 207682, 258922, 963410};
+    1,    1,     2,     3,     4,     10,    12,     14,     38,     51,     99,
+    173,  420,   398,   637,   838,   1804,  1502,   2448,   3024,   10269,  12287,
+    9336, 11754, 59812, 34048, 65326, 59150, 108410, 114401, 161151, 260429, 861435};
 // Solves begin once the budget buys at least this many lay-outs at that median.
 constexpr long kMinimoMondi = 12;
 // When no lay-out could be solved within the budget, the Esperto searches with this share of it.
