@@ -7,8 +7,9 @@
 //    of a solve with that many cards left), every lay-out is solved with all hands open
 //    (ai/solver): each candidate card is credited with the result its pair can force after it in
 //    that lay-out (whole points, thirds as the tie-break), and the card with the best total over
-//    the lay-outs is played (world_solving.h). At the game's budget that is from the third trick
-//    on; at 10 ms from the fifth.
+//    the lay-outs is played (world_solving.h). At the game's budget that is from the second
+//    card of the third trick on (31 cards left); at 10 ms from 25 cards left, except at 24,
+//    whose median solve is dearer.
 // 3. Earlier in the deal, when one exact solve would take most of the budget, the Esperto's own
 //    search (greedy playouts of sampled lay-outs) chooses.
 // 4. The work is fixed by the budget, never by the clock: a number of solver nodes calibrated
