@@ -38,7 +38,9 @@ Cards Deal::legal() const {
     return same ? same : h;
 }
 
-Solver::Solver(int tableBits) : table_(std::max(tableBits, 1)), tableOn_(tableBits != kNoTable) {}
+Solver::Solver(int tableBits) : table_(std::max(tableBits, 1)), tableOn_(tableBits != kNoTable) {
+    for (auto& k : killer_) k.fill(kNoCard);
+}
 
 void Solver::setNodeLimit(long nodes) {
     limit_ = nodes;
@@ -176,6 +178,10 @@ int Solver::lead(int alpha, int beta) {
 
     const Cards reps = representatives(hand_[leader_], all);
     if (first != kNoCard && !(reps & bit(first))) first = kNoCard;
+    if (first == kNoCard) {
+        const int killer = killer_[tricksLeft_][leader_];
+        if (killer != kNoCard && (reps & bit(killer))) first = killer;
+    }
     MoveList moves;
     orderLeads(hand_.data(), leader_, reps, first, moves);
 
@@ -195,7 +201,10 @@ int Solver::lead(int alpha, int beta) {
             a = std::max(a, v);
         else
             b = std::min(b, v);
-        if (a >= b) break;
+        if (a >= b) {
+            killer_[tricksLeft_][leader_] = c;
+            break;
+        }
     }
     if (stopped_) return alpha;
 

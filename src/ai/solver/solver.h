@@ -15,7 +15,8 @@
 //    that positions differing only in cards already played share an entry (position_key.h);
 //    entries hold bounds, so every null-window search profits from the others, and the bounds
 //    found with one remainder of pair 0's thirds modulo 3 also bound the other two;
-//  - move ordering: the table's best lead first, then cards that surely win a trick, that give
+//  - move ordering: the table's best lead first (else the lead that last cut the search off
+//    with as many tricks left and the same leader), then cards that surely win a trick, that give
 //    points to a trick the partner surely takes, or that cost the least to a trick that is lost;
 //  - bounds that need no search: the points still in play, and the tricks the leader surely
 //    takes with its top cards;
@@ -73,7 +74,10 @@ class Solver {
 
     // Forgets every position searched so far: the searches that follow do the same work, and so
     // count the same nodes, whatever was searched before.
-    void forget() { table_.forget(); }
+    void forget() {
+        table_.forget();
+        for (auto& k : killer_) k.fill(kNoCard);
+    }
 
     // The searches stop, incomplete, after this many nodes (cards played in the search) in
     // all; 0 for no limit. The count starts again with each call to setNodeLimit.
@@ -119,6 +123,9 @@ class Solver {
 
     TranspositionTable table_;
     bool tableOn_;
+    // By the tricks left and the leader: the last lead that cut the search off, tried first
+    // where the table has no lead to offer.
+    std::array<std::array<int, kSeats>, kTricks + 1> killer_;
     std::array<Cards, kSeats> hand_{};
     int leader_ = 0;
     int thirdsA_ = 0;
