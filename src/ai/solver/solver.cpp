@@ -308,13 +308,14 @@ int Solver::searchHere(int alpha, int beta) {
 int Solver::valueFromHere(int guess) {
     // Null-window searches "is the value at least t?" until the bounds meet; every search
     // returns a bound that may go past t, and every bound is kept.
-    //  - With no guess, t climbs from the least pair 0 can take, one above the lower bound each
-    //    time: searches that succeed are cheap (one good card at each of pair 0's turns proves
-    //    them) and only the last one fails.
-    //  - With a guess (the value of a card of the same seat just searched, whose positions the
-    //    table holds), the whole points come first: t is the smallest result of a number of
-    //    points, starting from the guess's and moving by one point; the results of one number of
-    //    points (six of them) are then bisected.
+    //  - With no guess (the first card of solveEveryCard), t climbs from the least pair 0 can
+    //    take, one above the lower bound each time: searches that succeed are cheap (one good
+    //    card at each of pair 0's turns proves them) and only the last one fails.
+    //  - With a guess (the middle of the range for solve, or the value of a card of the same
+    //    seat just searched, whose positions the table holds), the whole points come first: t is
+    //    the smallest result of a number of points, starting from the guess's and moving by one
+    //    point; the results of one number of points (six of them) are then bisected.
+    // Each way was the quicker one where it is used (bench/solver_bench, with --every-card).
     if (tricksLeft_ == 0) return dealValue(thirdsA_, pairOf(leader_) == 0);
     // The bounds of the value: pair 0 takes nothing more and not the last trick, or all of it.
     int lower = dealValue(thirdsA_, false), upper = dealValue(thirdsA_ + thirdsLeft_, true);
@@ -393,7 +394,7 @@ Solution Solver::solve(const Deal& deal) {
     setUp(deal);
     table_.newSearch();
     const long before = nodes_;
-    const int v = valueFromHere(kNoGuess);
+    const int v = valueFromHere(kDealValue / 2);
     s.value = {v, kDealValue - v};
     // A card that keeps the value: the first, in the usual order, whose null-window search
     // reaches it.
