@@ -39,7 +39,7 @@ Cards Deal::legal() const {
 }
 
 Solver::Solver(int tableBits) : table_(std::max(tableBits, 1)), tableOn_(tableBits != kNoTable) {
-    for (auto& k : killer_) k.fill(kNoCard);
+    forget();  // no killer leads yet
 }
 
 void Solver::setNodeLimit(long nodes) {
