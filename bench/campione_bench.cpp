@@ -65,9 +65,12 @@ void calibra(int smazzate) {
         esperto::WorldSampler campionatore(v);
         esperto::World w;
         risolutore.forget();
+        // As the Campione solves them: each lay-out from the value of the one before.
+        int stima = solver::Solver::kNoGuess;
         for (int k = 0; k < kMondiPerPosizione && campionatore.sample(rng, w); ++k) {
             const double t0 = cpuMs();
-            const solver::Solution sol = risolutore.solveEveryCard(campione::dealOf(v, w));
+            const solver::Solution sol = risolutore.solveEveryCard(campione::dealOf(v, w), stima);
+            stima = sol.value[0];
             tuttoTempo += cpuMs() - t0;
             tuttiNodi += static_cast<double>(sol.nodes);
             nodi[rimaste].push_back(static_cast<double>(sol.nodes));

@@ -167,6 +167,30 @@ TEST(Risolutore, LaTabellaNonCambiaIValoriDeiFinaliLunghi) {
     }
 }
 
+// The guess a caller gives only changes where the searches start, never the values: guesses
+// below, above and inside the range of the result.
+TEST(Risolutore, LaStimaNonCambiaIValori) {
+    constexpr int kFinali = 100, kPiuCorto = 13, kPiuLungo = 24;
+    std::mt19937 rng(5);
+    solver::Solver risolutore(14);
+    for (int n = 0; n < kFinali; ++n) {
+        const int restano = kPiuCorto + static_cast<int>(rng() % (kPiuLungo - kPiuCorto + 1));
+        const solver::Deal d = comeSmazzata(finaleCasuale(rng, restano));
+        SCOPED_TRACE(::testing::Message() << "ending " << n << ", " << restano << " cards left");
+        risolutore.forget();
+        const solver::Solution atteso = risolutore.solveEveryCard(d);
+        for (const int stima :
+             {0, solver::kDealValue, static_cast<int>(rng() % solver::kDealValue)}) {
+            risolutore.forget();
+            const solver::Solution s = risolutore.solveEveryCard(d, stima);
+            ASSERT_EQ(s.value, atteso.value) << "guess " << stima;
+            ASSERT_EQ(s.cards.size(), atteso.cards.size());
+            for (size_t i = 0; i < s.cards.size(); ++i)
+                ASSERT_EQ(s.cards[i].value, atteso.cards[i].value) << "guess " << stima;
+        }
+    }
+}
+
 // Endings made by hand. Each lists the hands of seats 0..3, the trick on the table, the thirds
 // taken so far (so that a whole deal's 32 thirds are accounted for), pair A's best result and
 // the result of each card of the seat to play for that seat's pair.

@@ -8,8 +8,7 @@
 //    (ai/solver): each candidate card is credited with the result its pair can force after it in
 //    that lay-out (whole points, thirds as the tie-break), and the card with the best total over
 //    the lay-outs is played (world_solving.h). At the game's budget that is from the second
-//    card of the third trick on (31 cards left); at 10 ms from 25 cards left, except at 24,
-//    whose median solve is dearer.
+//    card of the third trick on (31 cards left); at 10 ms from 25 cards left.
 // 3. Earlier in the deal, when one exact solve would take most of the budget, the Esperto's own
 //    search (greedy playouts of sampled lay-outs) chooses.
 // 4. The work is fixed by the budget, never by the clock: a number of solver nodes calibrated
@@ -39,13 +38,14 @@ constexpr double kDueAllaTrentadue = 4294967296.0;
 // Solver nodes per millisecond of one core of the reference machine, with a margin
 // (bench/campione_bench.cpp --calibrate measured 69,000 to 76,000).
 constexpr long kNodiPerMs = 60000;
-// The nodes a lay-out's every-card solve takes at the median, by the cards still to be played
-// (bench/campione_bench.cpp --calibrate); with more cards than these, it is too dear to try.
+// The nodes a lay-out's every-card solve takes at the median, by the cards still to be played,
+// each solve starting from the value of the lay-out before (bench/campione_bench.cpp
+// --calibrate, 200 deals); with more cards than these, it is too dear to try.
 constexpr int kCarteRisolvibili = 32;
 constexpr long kNodiPerMondo[kCarteRisolvibili + 1] = {
-    1,    1,     2,     3,     4,     10,    12,     14,     38,     51,     99,
-    173,  420,   398,   637,   838,   1804,  1502,   2448,   3024,   10269,  12287,
-    9336, 11754, 59812, 34048, 65326, 59150, 108410, 114401, 161151, 260429, 861435};
+    1,     1,     2,     3,     4,     10,    16,     24,     35,     67,     108,
+    198,   374,   337,   571,   931,   2097,  2053,   2689,   4512,   10668,  9848,
+    14878, 17848, 44892, 40939, 60260, 78007, 191991, 178311, 205584, 254398, 766100};
 // Solves begin once the budget buys at least this many lay-outs at that median.
 constexpr long kMinimoMondi = 12;
 // When no lay-out could be solved within the budget, the Esperto searches with this share of it.

@@ -24,10 +24,14 @@ WorldsResult solveWorlds(const esperto::SeatView& v, long nodeBudget, uint64_t s
     esperto::FastRandom rng(seed);
     esperto::WorldSampler sampler(v);
     esperto::World w;
+    // Lay-outs of one choice differ only in the unseen cards, so their values lie close: each
+    // solve starts from the value of the one before.
+    int guess = solver::Solver::kNoGuess;
     while (r.worlds < kMaxWorlds && r.nodes < nodeBudget && sampler.sample(rng, w)) {
         solver.setNodeLimit(nodeBudget - r.nodes);
-        const solver::Solution sol = solver.solveEveryCard(dealOf(v, w));
+        const solver::Solution sol = solver.solveEveryCard(dealOf(v, w), guess);
         if (!sol.complete) break;
+        guess = sol.value[0];
         r.nodes += sol.nodes;
         for (size_t i = 0; i < r.candidates.size(); ++i) {
             const int card = toSolverCard(r.candidates[i].card);

@@ -15,8 +15,6 @@ constexpr int kInfinity = 1 << 14;
 // Endings this short are played out exactly (twoTricks) rather than looked up in the table:
 // quicker than a memory access.
 constexpr int kUntabledTricks = 2;
-// No guess of the value to start the null-window searches from.
-constexpr int kNoGuess = -1;
 
 // The value of the rest of the deal depends on pair 0's thirds so far only through their
 // remainder modulo 3 (the table keeps bounds for each) and through this offset, which the table
@@ -308,13 +306,15 @@ int Solver::searchHere(int alpha, int beta) {
 int Solver::valueFromHere(int guess) {
     // Null-window searches "is the value at least t?" until the bounds meet; every search
     // returns a bound that may go past t, and every bound is kept.
-    //  - With no guess (the first card of solveEveryCard), t climbs from the least pair 0 can
-    //    take, one above the lower bound each time: searches that succeed are cheap (one good
-    //    card at each of pair 0's turns proves them) and only the last one fails.
-    //  - With a guess (the middle of the range for solve, or the value of a card of the same
-    //    seat just searched, whose positions the table holds), the whole points come first: t is
-    //    the smallest result of a number of points, starting from the guess's and moving by one
-    //    point; the results of one number of points (six of them) are then bisected.
+    //  - With no guess (the first card of solveEveryCard, unless its caller has one), t climbs
+    //    from the least pair 0 can take, one above the lower bound each time: searches that
+    //    succeed are cheap (one good card at each of pair 0's turns proves them) and only the
+    //    last one fails.
+    //  - With a guess (the middle of the range for solve, the value of a card of the same seat
+    //    just searched, whose positions the table holds, or the caller's), the whole points come
+    //    first: t is the smallest result of a number of points, starting from the guess's and
+    //    moving by one point; the results of one number of points (six of them) are then
+    //    bisected.
     // Each way was the quicker one where it is used (bench/solver_bench, with --every-card).
     if (tricksLeft_ == 0) return dealValue(thirdsA_, pairOf(leader_) == 0);
     // The bounds of the value: pair 0 takes nothing more and not the last trick, or all of it.
@@ -418,7 +418,7 @@ Solution Solver::solve(const Deal& deal) {
     return s;
 }
 
-Solution Solver::solveEveryCard(const Deal& deal) {
+Solution Solver::solveEveryCard(const Deal& deal, int firstGuess) {
     Solution s;
     setUp(deal);
     table_.newSearch();
@@ -426,7 +426,7 @@ Solution Solver::solveEveryCard(const Deal& deal) {
     const int pair = pairOf(deal.toPlay());
     MoveList moves;
     rootMoves(deal, moves);
-    int guess = kNoGuess;
+    int guess = firstGuess;
     std::array<int, kSuits * kLane> valueOf{};
     int bestA = pair == 0 ? -kInfinity : kInfinity;
     for (int i = 0; i < moves.size && !stopped_; ++i) {
