@@ -315,7 +315,8 @@ int Solver::valueFromHere(int guess) {
     //    first: t is the smallest result of a number of points, starting from the guess's and
     //    moving by one point; the results of one number of points (six of them) are then
     //    bisected.
-    // Each way was the quicker one where it is used (bench/solver_bench, with --every-card).
+    // Each way was the quicker one where it is used (bench/solver_bench, with --every-card; a
+    // caller's guess, bench/campione_bench --calibrate).
     if (tricksLeft_ == 0) return dealValue(thirdsA_, pairOf(leader_) == 0);
     // The bounds of the value: pair 0 takes nothing more and not the last trick, or all of it.
     int lower = dealValue(thirdsA_, false), upper = dealValue(thirdsA_ + thirdsLeft_, true);
@@ -418,7 +419,7 @@ Solution Solver::solve(const Deal& deal) {
     return s;
 }
 
-Solution Solver::solveEveryCard(const Deal& deal, int firstGuess) {
+Solution Solver::solveEveryCard(const Deal& deal, int guessA) {
     Solution s;
     setUp(deal);
     table_.newSearch();
@@ -426,7 +427,7 @@ Solution Solver::solveEveryCard(const Deal& deal, int firstGuess) {
     const int pair = pairOf(deal.toPlay());
     MoveList moves;
     rootMoves(deal, moves);
-    int guess = firstGuess;
+    int guess = guessA;
     std::array<int, kSuits * kLane> valueOf{};
     int bestA = pair == 0 ? -kInfinity : kInfinity;
     for (int i = 0; i < moves.size && !stopped_; ++i) {

@@ -70,10 +70,10 @@ class Solver {
     // The best result of each pair and a card that forces it.
     Solution solve(const Deal& deal);
     // The same, with the value of every legal card of the seat to play. A guess of the value
-    // for pair 0 (such as that of a like deal just solved) saves searches when it is close; it
-    // never changes the values.
+    // for pair 0, guessA (such as that of a like deal just solved) saves searches when it is close;
+    // it never changes the values.
     static constexpr int kNoGuess = -1;
-    Solution solveEveryCard(const Deal& deal, int guess = kNoGuess);
+    Solution solveEveryCard(const Deal& deal, int guessA = kNoGuess);
 
     // Forgets every position searched so far: the searches that follow do the same work, and so
     // count the same nodes, whatever was searched before.
