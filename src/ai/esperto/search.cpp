@@ -9,20 +9,12 @@
 
 namespace tressette::esperto {
 
-namespace {
-
-// A deal's result for a pair: its whole points (card points with the thirds dropped, plus the
-// last trick), worth 20 each, plus its thirds, which break ties between equal whole points.
-constexpr int kWholePointWeight = 20;
-constexpr int kThirdsPerPoint = 3;
-
-int result(const Playout& d, int pair) {
+int dealResult(const Playout& d, int pair) {
     const int t = d.thirds[pair];
     const int whole = t / kThirdsPerPoint + (pairOf(d.lastWinner) == pair ? 1 : 0);
     return kWholePointWeight * whole + t;
 }
 
-// The deal as the view leaves it, with the hidden hands of one world.
 Playout startingPoint(const SeatView& v, const World& w) {
     Playout d;
     d.hand = w.hand;
@@ -38,8 +30,6 @@ Playout startingPoint(const SeatView& v, const World& w) {
     }
     return d;
 }
-
-}  // namespace
 
 long worldCost(int candidates, int cardsLeft) {
     return static_cast<long>(candidates) * cardsLeft * (kCardBase + cardsLeft / 2) + kSampleBase +
@@ -98,7 +88,7 @@ SearchResult search(const SeatView& v, int budgetMs, uint64_t seed) {
                 d.bussoSeat = v.me, d.bussoSuit = suitOf(r.candidates[c].card);
             d.play(r.candidates[c].card);
             d.finish();
-            totals[c] += result(d, pair);
+            totals[c] += dealResult(d, pair);
         }
         r.worlds += 1;
     }

@@ -9,7 +9,9 @@
 #include <cstdint>
 #include <vector>
 
+#include "ai/esperto/playout.h"
 #include "ai/esperto/seat_view.h"
+#include "ai/esperto/world_sampler.h"
 
 namespace tressette::esperto {
 
@@ -25,6 +27,16 @@ constexpr long kCardBase = 4;
 // would change little, the search's own bias being larger than its noise by then).
 constexpr long kMinWorlds = 8;
 constexpr long kMaxWorlds = 20000;
+
+// A deal's result for a pair: its whole points (card points with the thirds dropped, plus the
+// last trick), worth 20 each, plus its thirds, which break ties between equal whole points.
+constexpr int kWholePointWeight = 20;
+constexpr int kThirdsPerPoint = 3;
+// The result of a finished playout for the pair.
+int dealResult(const Playout& d, int pair);
+
+// The deal as the view leaves it, with the hidden hands of one world.
+Playout startingPoint(const SeatView& v, const World& w);
 
 // A card with the call that goes with it.
 struct Candidate {
