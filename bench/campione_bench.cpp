@@ -108,7 +108,7 @@ void tempi(int smazzate, int budget) {
         std::printf(
             "  trick %2d: median %7.2f  largest %7.2f  (%s)\n", presa, quantile(t, 0.5),
             quantile(t, 1.0),
-            campione::solvesAt(budget, kCarte - (presa - 1) * kPosti) ? "solves" : "Esperto");
+            campione::solvesAt(budget, kCarte - (presa - 1) * kPosti) ? "solves" : "tree");
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "ai/campione/campione.h"
+#include "ai/campione/information_set_search.h"
 #include "ai/card_choice.h"
 #include "ai/esperto/conventions.h"
 #include "ai/esperto/esperto.h"
@@ -103,7 +104,7 @@ TEST(Campione, CarteLeciteChiamateOnesteERispostaAlBusso) {
         const int carta = esperto::indexOfCode(s.Carta_Scelta);
         EXPECT_NE(esperto::allowedCards(v) & esperto::bit(carta), 0u);
         if (s.Segnale[3] == kBusso) {
-            // Only where the Esperto's search chooses, and honest.
+            // Only early in the deal, where it does not solve, and honest.
             EXPECT_FALSE(risolve(posizioni[i]));
             EXPECT_TRUE(esperto::mayKnock(v, carta));
         } else {
@@ -175,6 +176,38 @@ TEST(Campione, RispondeAlBussoAncheQuandoRisolve) {
     EXPECT_GE(casi, kCasi);
     EXPECT_GT(presi, 0);
     EXPECT_GT(ritorni, 0);
+}
+
+// Where it does not solve, last to play to a trick worth a point or more that an opponent holds,
+// with a card that takes it: the tree search mostly takes it. Not always: keeping a 3 or a 2 for
+// later may be worth more, and the Esperto's search then agrees; but a result credited to the
+// wrong pair on the seat's own path would give nearly every such trick away.
+TEST(Campione, LaRicercaAllInizioPrendeUnaPresaRicca) {
+    constexpr int kTerziDiUnPunto = 3, kMinimoCasi = 10;
+    const auto posizioni = prova::posizioniDiSmazzate(300, 2718);
+    int casi = 0, prese = 0;
+    for (size_t i = 0; i < posizioni.size(); ++i) {
+        const esperto::SeatView v = esperto::buildSeatView(posizioni[i]);
+        if (risolve(posizioni[i]) || v.inTrick != esperto::kSeats - 1) continue;
+        int vincente = v.leader, terzi = 0;
+        for (int k = 0; k < v.inTrick; ++k) {
+            const int posto = (v.leader + k) & 3, carta = v.trickCard[posto];
+            terzi += esperto::thirdsOf(carta);
+            if (esperto::suitOf(carta) == esperto::suitOf(v.trickCard[vincente]) &&
+                carta > v.trickCard[vincente])
+                vincente = posto;
+        }
+        const esperto::Mask prendono =
+            esperto::allowedCards(v) & esperto::strongerThan(v.trickCard[vincente]);
+        if (esperto::pairOf(vincente) == esperto::pairOf(v.me) || terzi < kTerziDiUnPunto ||
+            !prendono)
+            continue;
+        const esperto::Candidate c = campione::informationSetSearch(v, kTempoCampione, 5 + i);
+        ++casi;
+        prese += (prendono & esperto::bit(c.card)) != 0;
+    }
+    EXPECT_GE(casi, kMinimoCasi);
+    EXPECT_GE(prese * 4, casi * 3) << prese << " of " << casi;
 }
 
 // The result pair A can force, for the deal as the record holds it.

@@ -9,19 +9,23 @@
 //    that lay-out (whole points, thirds as the tie-break), and the card with the best total over
 //    the lay-outs is played (world_solving.h). At the game's budget that is from the second
 //    card of the third trick on (31 cards left); at 10 ms from 25 cards left.
-// 3. Earlier in the deal, when one exact solve would take most of the budget, the Esperto's own
-//    search (greedy playouts of sampled lay-outs) chooses.
-// 4. The work is fixed by the budget, never by the clock: a number of solver nodes calibrated
-//    against the machine (bench/campione_bench.cpp), the table emptied before each choice, and
-//    the search seeded from the game's generator, so the same seed gives the same choice.
+// 3. Earlier in the deal, when one exact solve would take most of the budget, a tree of plays
+//    seen from the seat's own knowledge is grown over sampled lay-outs with the Esperto's greedy
+//    playouts (information_set_search.h). Should no lay-out fit the view, the Esperto's own
+//    search chooses.
+// 4. The work is fixed by the budget, never by the clock: a number of solver nodes or of passes
+//    calibrated against the machine (bench/campione_bench.cpp), the table emptied before each
+//    choice, and the search seeded from the game's generator, so the same seed gives the same
+//    choice.
 // Its calls and its answer to a partner's busso are the Esperto's conventions (the candidates
 // come from them). While it solves lay-outs it calls volo and striscio but does not knock: the
-// open-handed solves see no use in a busso; earlier the Esperto's search may knock.
+// open-handed solves see no use in a busso; earlier in the deal it may knock.
 #include "ai/campione/campione.h"
 
 #include <algorithm>
 #include <memory>
 
+#include "ai/campione/information_set_search.h"
 #include "ai/campione/record_choice.h"
 #include "ai/campione/world_solving.h"
 #include "ai/esperto/esperto.h"
@@ -85,7 +89,8 @@ esperto::Candidate choose(const esperto::SeatView& v, int budgetMs, uint64_t see
     if (solvesAt(budgetMs, carteRimaste)) {
         scelta = solveWorlds(v, nodesFor(budgetMs), seed, risolutore()).choice;
         budgetEsperto = std::max(1, budgetMs / kQuotaRipiego);
-    }
+    } else
+        scelta = informationSetSearch(v, budgetMs, seed);
     if (scelta.card < 0) scelta = search(v, budgetEsperto, seed).choice;
     return scelta;
 }
