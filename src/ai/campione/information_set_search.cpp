@@ -15,9 +15,9 @@ namespace {
 using esperto::Mask;
 
 // A pass costs what one lay-out with one candidate costs the Esperto's search, and the tree's
-// walk on top of it: 5/3 of that in all (bench/campione_bench, the early tricks).
-constexpr long kPassCostNumerator = 5;
-constexpr long kPassCostDenominator = 3;
+// walk on top of it (bench/campione_bench, the early tricks): 1.6 times as much at 10 ms, nearly
+// twice at the game's budget, whose larger tree lies further out in memory.
+constexpr long kPassCost = 2;
 // The results are scaled to 0..1: pair 0's result less pair 1's, over the widest that difference
 // can be (every point and the last trick to one pair).
 constexpr int kDeckThirds = esperto::thirdsIn(esperto::kEveryCard);
@@ -48,8 +48,8 @@ int nthCard(Mask m, int k) {
 }  // namespace
 
 long passesFor(int budgetMs, int cardsLeft) {
-    return static_cast<long>(budgetMs) * esperto::kUnitsPerMs * kPassCostDenominator /
-           (esperto::worldCost(1, cardsLeft) * kPassCostNumerator);
+    return static_cast<long>(budgetMs) * esperto::kUnitsPerMs /
+           (esperto::worldCost(1, cardsLeft) * kPassCost);
 }
 
 esperto::Candidate informationSetSearch(const esperto::SeatView& v, int budgetMs, uint64_t seed) {
