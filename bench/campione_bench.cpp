@@ -105,10 +105,9 @@ void tempi(int smazzate, int budget) {
     std::printf("  %zu choices among two or more cards: median %.2f ms, 99th percentile %.2f\n",
                 ricerche.size(), quantile(ricerche, 0.5), quantile(ricerche, 0.99));
     for (const auto& [presa, t] : perPresa)
-        std::printf(
-            "  trick %2d: median %7.2f  largest %7.2f  (%s)\n", presa, quantile(t, 0.5),
-            quantile(t, 1.0),
-            campione::solvesAt(budget, kCarte - (presa - 1) * kPosti) ? "solves" : "tree");
+        std::printf("  trick %2d: median %7.2f  largest %7.2f  (%s)\n", presa, quantile(t, 0.5),
+                    quantile(t, 1.0),
+                    campione::solvesAt(budget, kCarte - (presa - 1) * kPosti) ? "solves" : "tree");
 }
 
 }  // namespace
