@@ -89,8 +89,9 @@ esperto::Candidate choose(const esperto::SeatView& v, int budgetMs, uint64_t see
     if (solvesAt(budgetMs, carteRimaste)) {
         scelta = solveWorlds(v, nodesFor(budgetMs), seed, risolutore()).choice;
         budgetEsperto = std::max(1, budgetMs / kQuotaRipiego);
-    } else
+    } else {
         scelta = informationSetSearch(v, budgetMs, seed);
+    }
     if (scelta.card < 0) scelta = search(v, budgetEsperto, seed).choice;
     return scelta;
 }

@@ -45,12 +45,13 @@ int nthCard(Mask m, int k) {
     return esperto::lowest(m);
 }
 
-}  // namespace
-
+// The passes a budget buys with this many cards still to play.
 long passesFor(int budgetMs, int cardsLeft) {
     return static_cast<long>(budgetMs) * esperto::kUnitsPerMs /
            (esperto::worldCost(1, cardsLeft) * kPassCost);
 }
+
+}  // namespace
 
 esperto::Candidate informationSetSearch(const esperto::SeatView& v, int budgetMs, uint64_t seed) {
     using namespace esperto;

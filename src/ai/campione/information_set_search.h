@@ -23,9 +23,6 @@
 
 namespace tressette::campione {
 
-// The passes a budget buys with this many cards still to play.
-long passesFor(int budgetMs, int cardsLeft);
-
 // The card and call chosen; card -1 when the view allows none or no lay-out fits it.
 esperto::Candidate informationSetSearch(const esperto::SeatView& v, int budgetMs, uint64_t seed);
 
