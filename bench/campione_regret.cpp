@@ -61,7 +61,8 @@ int main(int argc, char** argv) {
     Casuale caso(semiInSequenza(kSeme));
     SmazzataSenzaFinestra d(caso);
     solver::Solver risolutore;
-    Somma perPosto[kPrese][kPosti];
+    // By trick, and by the card of the trick (0 the lead).
+    Somma perPresa[kPrese][kPosti];
     uint64_t seme = 0;
     for (int k = 0; k < smazzate; ++k) {
         d.mescolaEDistribuisci(k % kPosti + 1);
@@ -82,7 +83,7 @@ int main(int argc, char** argv) {
                     }
                     return (sol.value[solver::pairOf(deal.toPlay())] - valore) * kPuntiPerValore;
                 };
-                Somma& somma = perPosto[(d.s.Carte_Giocate - 1) / kPosti][deal.inTrick];
+                Somma& somma = perPresa[(d.s.Carte_Giocate - 1) / kPosti][deal.inTrick];
                 somma.esperto += perdita(esperto::search(v, budget, seme).choice.card);
                 somma.campione += perdita(campione::choose(v, budget, seme).card);
                 somma.posizioni += 1;
@@ -97,8 +98,8 @@ int main(int argc, char** argv) {
     Somma tutto;
     for (int p = 0; p < kPrese; ++p) {
         std::printf("%5d ", p + 1);
-        for (int posto = 0; posto < kPosti; ++posto) {
-            const Somma& x = perPosto[p][posto];
+        for (int ordine = 0; ordine < kPosti; ++ordine) {
+            const Somma& x = perPresa[p][ordine];
             tutto.esperto += x.esperto;
             tutto.campione += x.campione;
             if (x.posizioni == 0) {
