@@ -25,6 +25,7 @@
 #include "ai/esperto/esperto.h"
 #include "ai/esperto/search.h"
 #include "ai/esperto/seat_view.h"
+#include "ai/oracolo/oracolo.h"
 #include "deal_driver.h"
 
 namespace {
@@ -35,18 +36,6 @@ constexpr uint32_t kSeme = 4242;
 constexpr int kSmazzatePredefinite = 40;
 constexpr int kPrese = kCarte / kPosti;
 constexpr double kPuntiPerValore = 1.0 / solver::kWholePointWeight;
-
-// Every hand of the record, which no player reads: the measure needs them.
-esperto::World maniVere(const Stato& s) {
-    esperto::World w;
-    for (int posto = 1; posto <= kPosti; ++posto) {
-        for (int n = 1; n <= kCartePerMano; ++n) {
-            const uint8_t v = s.Mani[posto][n];
-            if (v >= 1 && v <= kCarte) w.hand[posto - 1] |= esperto::bit(esperto::indexOfCode(v));
-        }
-    }
-    return w;
-}
 
 struct Somma {
     double esperto = 0, campione = 0;
@@ -70,7 +59,7 @@ int main(int argc, char** argv) {
         while (!d.finita()) {
             d.inizioTurno();
             const esperto::SeatView v = esperto::buildSeatView(d.s);
-            const solver::Deal deal = campione::dealOf(v, maniVere(d.s));
+            const solver::Deal deal = campione::dealOf(v, tutteLeMani(d.s));
             const solver::Cards legali = deal.legal();
             ++seme;
             if (v.consistent && (legali & (legali - 1)) != 0) {

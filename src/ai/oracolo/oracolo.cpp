@@ -21,11 +21,7 @@ solver::Solver& risolutore() {
 
 }  // namespace
 
-bool sceltaOracolo(Stato& s) {
-    // The public record (the trick on the table, the points taken) as a seat sees it, and then
-    // every hand, which no other level reads.
-    const esperto::SeatView v = esperto::buildSeatView(s);
-    if (!v.consistent || v.hand == 0) return false;
+esperto::World tutteLeMani(const Stato& s) {
     esperto::World w;
     for (int posto = 1; posto <= kPosti; ++posto) {
         for (int n = 1; n <= kCartePerMano; ++n) {
@@ -34,7 +30,15 @@ bool sceltaOracolo(Stato& s) {
                 w.hand[posto - 1] |= esperto::bit(esperto::indexOfCode(voce));
         }
     }
-    const solver::Solution sol = risolutore().solve(campione::dealOf(v, w));
+    return w;
+}
+
+bool sceltaOracolo(Stato& s) {
+    // The public record (the trick on the table, the points taken) as a seat sees it, and then
+    // every hand, which no other level reads.
+    const esperto::SeatView v = esperto::buildSeatView(s);
+    if (!v.consistent || v.hand == 0) return false;
+    const solver::Solution sol = risolutore().solve(campione::dealOf(v, tutteLeMani(s)));
     if (sol.best == solver::kNoCard) return false;
     return campione::registraScelta(s, v, campione::fromSolverCard(sol.best), kNessuna);
 }

@@ -4,6 +4,7 @@
 // and plays the exact solver's best card for its pair; it makes no calls (its partner sees the
 // cards as well) and answers no busso.
 
+#include "ai/esperto/world_sampler.h"
 #include "rules/game_state.h"
 
 namespace tressette {
@@ -11,5 +12,8 @@ namespace tressette {
 // Chooses and records the card of the seat in Turno as the Esperto does. Returns false, changing
 // nothing, when the record of the deal does not add up.
 bool sceltaOracolo(Stato& s);
+
+// Every hand of the record, which only the Oracolo (and measures against it) may read.
+esperto::World tutteLeMani(const Stato& s);
 
 }  // namespace tressette
