@@ -26,9 +26,11 @@ inline Cards representatives(Cards legal, Cards inPlay) {
     return out;
 }
 
-// Cards in the order to try them, best guess first.
+// Cards in the order to try them, best guess first. Only the first `size` cards are ever read,
+// so the list is left unfilled when made: clearing it at every node was a large part of the
+// search's time.
 struct MoveList {
-    std::array<int, kRanks * kSuits> card{};
+    std::array<int, kRanks * kSuits> card;
     int size = 0;
 };
 

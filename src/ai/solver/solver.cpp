@@ -336,6 +336,13 @@ int Solver::valueFromHere(int guess) {
             lower = g;
         else
             upper = g;
+        // No result lies between the largest of one number of whole points and the smallest of
+        // the next: a bound that falls in that gap moves to its edge, so that no search is spent
+        // on a threshold inside it.
+        if (lower > largestWithPoints(wholePoints(lower)))
+            lower = smallestWithPoints(wholePoints(lower) + 1);
+        upper = std::min(upper, largestWithPoints(wholePoints(upper)));
+        if (lower >= upper) g = lower;
     }
     return g;
 }

@@ -122,6 +122,10 @@ constexpr int thirdsOfValue(int value) {
 constexpr int smallestWithPoints(int whole) {
     return kValuePerWholePoint * whole - kThirdsPerPoint;
 }
+// The largest result with `whole` whole points.
+constexpr int largestWithPoints(int whole) {
+    return kValuePerWholePoint * whole + kThirdsPerPoint - 1;
+}
 
 // Game card code 1..40 <-> index.
 constexpr int kRankOfValue[11] = {0, 7, 8, 9, 0, 1, 2, 3, 4, 5, 6};
