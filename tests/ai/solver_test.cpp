@@ -8,6 +8,7 @@
 #include <random>
 #include <vector>
 
+#include "ai/solver/quick_bounds.h"
 #include "ai/solver/solver.h"
 #include "rules/trick_points.h"
 
@@ -142,6 +143,24 @@ TEST(Risolutore, ComeIlMinimaxSuFinaliCasuali) {
             if (cv.card == s.best) valoreMigliore = cv.value;
         }
         ASSERT_EQ(valoreMigliore, s.value[turno % 2]);
+    }
+}
+
+// The bounds that need no search hold the minimax between them at the start of three tricks, where
+// the search first uses them, whoever leads.
+TEST(Risolutore, ILimitiSenzaRicercaContengonoIlMinimax) {
+    constexpr int kFinali = 4000;
+    std::mt19937 rng(31);
+    for (int n = 0; n < kFinali; ++n) {
+        const Finale f = finaleCasuale(rng, kCarteUltimeTrePrese);
+        const solver::Deal d = comeSmazzata(f);
+        SCOPED_TRACE(::testing::Message() << "ending " << n);
+        const solver::Cards tutte = d.hands[0] | d.hands[1] | d.hands[2] | d.hands[3];
+        const solver::Bounds b =
+            solver::quickBounds(d.hands.data(), d.leader, d.thirds[0], solver::thirdsIn(tutte), 3);
+        const int atteso = minimax(f);
+        ASSERT_LE(b.lower, atteso);
+        ASSERT_GE(b.upper, atteso);
     }
 }
 

@@ -34,6 +34,33 @@ int cheapestFollow(Cards held, int tricks) {
     return std::min(beyondNone, ones) + kThirdsPerPoint * std::max(beyondNone - ones, 0);
 }
 
+// The cards of `hand` stronger than every other card of their suit in `all`, and the thirds they
+// bring to their side, with the cheapest cards the other seats follow with, played one after the
+// other.
+struct Winners {
+    int tricks = 0, thirds = 0;
+    Cards cards = 0;
+};
+Winners topCards(const Cards* hands, int seat, Cards all) {
+    Winners w;
+    const Cards mine = hands[seat];
+    for (int suit = 0; suit < kSuits; ++suit) {
+        const int shift = kLane * suit;
+        const Cards my = (mine >> shift) & kLaneCards;
+        if (!my) continue;
+        const Cards theirs = (all >> shift) & kLaneCards & ~my;
+        const Cards top = theirs ? my & ~((Cards{2} << highest(theirs)) - 1) : my;
+        if (!top) continue;
+        const int k = kLanes.cards[top];
+        w.tricks += k;
+        w.cards |= top << shift;
+        w.thirds += kLanes.thirds[top];
+        for (int k2 = 1; k2 < kSeats; ++k2)
+            w.thirds += cheapestFollow((hands[(seat + k2) & 3] >> shift) & kLaneCards, k);
+    }
+    return w;
+}
+
 }  // namespace
 
 Bounds quickBounds(const Cards* hands, int leader, int thirdsA, int left, int tricksLeft) {
@@ -41,33 +68,33 @@ Bounds quickBounds(const Cards* hands, int leader, int thirdsA, int left, int tr
 
     // The leader's cards stronger than every other card of their suit: the leader keeps the lead
     // while it plays them.
-    const Cards mine = hands[leader];
-    const Cards others = hands[0] | hands[1] | hands[2] | hands[3];
-    int winners = 0, sure = 0;
-    for (int suit = 0; suit < kSuits; ++suit) {
-        const int shift = kLane * suit;
-        const Cards my = (mine >> shift) & kLaneCards;
-        if (!my) continue;
-        const Cards theirs = (others >> shift) & kLaneCards & ~my;
-        const Cards top = theirs ? my & ~((Cards{2} << highest(theirs)) - 1) : my;
-        if (!top) continue;
-        const int k = kLanes.cards[top];
-        winners += k;
-        sure += kLanes.thirds[top];
-        for (int k2 = 1; k2 < kSeats; ++k2)
-            sure += cheapestFollow((hands[(leader + k2) & 3] >> shift) & kLaneCards, k);
+    const Cards all = hands[0] | hands[1] | hands[2] | hands[3];
+    Winners w = topCards(hands, leader, all);
+    // Then a card led to a suit whose strongest card the partner holds passes it the lead, and
+    // the partner plays its own such cards in turn. It keeps them through the leader's tricks:
+    // holding a card for every trick left, it has others to give to them unless its sure winners
+    // and the leader's are more than the tricks left, and then its cards are sure winners from
+    // there on, every trick goes to the pair, and it keeps one of the suit it is reached by.
+    const int partner = partnerOf(leader);
+    const Winners p = topCards(hands, partner, all);
+    bool reached = false;
+    for (int suit = 0; suit < kSuits; ++suit)
+        reached |= (p.cards & suitCards(suit)) && (hands[leader] & suitCards(suit));
+    if (reached) {
+        w.tricks += p.tricks;
+        w.thirds += p.thirds;
     }
-    if (winners == 0) return b;
+    if (w.tricks == 0) return b;
     const bool ours = pairOf(leader) == 0;
-    if (winners >= tricksLeft) {
+    if (w.tricks >= tricksLeft) {
         // Every trick left goes to the leader's side.
         const int v = ours ? dealValue(thirdsA + left, true) : dealValue(thirdsA, false);
         return {v, v};
     }
     if (ours)
-        b.lower = dealValue(thirdsA + sure, false);
+        b.lower = dealValue(thirdsA + w.thirds, false);
     else
-        b.upper = dealValue(thirdsA + left - sure, true);
+        b.upper = dealValue(thirdsA + left - w.thirds, true);
     return b;
 }
 

@@ -5,7 +5,9 @@
 // than nothing more. The leader's sure winners tighten one side: its cards stronger than every
 // card the opponents hold in their suit take a trick each, one after the other, and each such
 // trick brings its side at least the leader's card and the cheapest cards the other seats can
-// follow suit with. When they are all the tricks left, the result is exact.
+// follow suit with. After them, a card led to a suit whose strongest card the partner holds
+// hands the partner the lead, and its own sure winners add to the leader's. When they are all
+// the tricks left, the result is exact.
 
 #include "ai/solver/solver_cards.h"
 
