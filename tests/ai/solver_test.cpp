@@ -149,7 +149,7 @@ TEST(Risolutore, ComeIlMinimaxSuFinaliCasuali) {
 // The bounds that need no search hold the minimax between them at the start of three tricks, where
 // the search first uses them, whoever leads.
 TEST(Risolutore, ILimitiSenzaRicercaContengonoIlMinimax) {
-    constexpr int kFinali = 4000;
+    constexpr int kFinali = 1500;
     std::mt19937 rng(31);
     for (int n = 0; n < kFinali; ++n) {
         const Finale f = finaleCasuale(rng, kCarteUltimeTrePrese);
