@@ -146,15 +146,38 @@ TEST(Risolutore, ComeIlMinimaxSuFinaliCasuali) {
     }
 }
 
+// Whether an opponent of the leader holds the strongest card left of every suit the leader
+// holds: whatever it leads, the opponents may take the trick and the lead.
+bool guidaNellaPiuForteAvversaria(const solver::Deal& d) {
+    const solver::Cards tutte = d.hands[0] | d.hands[1] | d.hands[2] | d.hands[3];
+    const solver::Cards avversari =
+        d.hands[(d.leader + 1) % kPosti] | d.hands[(d.leader + 3) % kPosti];
+    for (int seme = 0; seme < solver::kSuits; ++seme) {
+        const solver::Cards s = solver::suitCards(seme);
+        if ((d.hands[d.leader] & s) && !(avversari & solver::bit(solver::highest(tutte & s))))
+            return false;
+    }
+    return true;
+}
+
 // The bounds that need no search hold the minimax between them at the start of three tricks, where
-// the search first uses them, whoever leads.
+// the search first uses them: on endings of every kind, and on as many where the leader can only
+// lead into an opponent's strongest card, the case that bounds the leader's side from the
+// opponents' winners.
 TEST(Risolutore, ILimitiSenzaRicercaContengonoIlMinimax) {
-    constexpr int kFinali = 1500;
+    constexpr int kFinaliPerGruppo = 800;
     std::mt19937 rng(31);
-    for (int n = 0; n < kFinali; ++n) {
+    int qualsiasi = 0, nellaPiuForte = 0;
+    while (qualsiasi < kFinaliPerGruppo || nellaPiuForte < kFinaliPerGruppo) {
         const Finale f = finaleCasuale(rng, kCarteUltimeTrePrese);
         const solver::Deal d = comeSmazzata(f);
-        SCOPED_TRACE(::testing::Message() << "ending " << n);
+        if (guidaNellaPiuForteAvversaria(d) && nellaPiuForte < kFinaliPerGruppo)
+            ++nellaPiuForte;
+        else if (qualsiasi < kFinaliPerGruppo)
+            ++qualsiasi;
+        else
+            continue;
+        SCOPED_TRACE(::testing::Message() << "ending " << qualsiasi + nellaPiuForte);
         const solver::Cards tutte = d.hands[0] | d.hands[1] | d.hands[2] | d.hands[3];
         const solver::Bounds b =
             solver::quickBounds(d.hands.data(), d.leader, d.thirds[0], solver::thirdsIn(tutte), 3);

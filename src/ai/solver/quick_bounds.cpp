@@ -61,30 +61,69 @@ Winners topCards(const Cards* hands, int seat, Cards all) {
     return w;
 }
 
+// The sure winners of `seat` on lead; then a card led to a suit whose strongest card its partner
+// holds passes the partner the lead, and the partner plays its own sure winners in turn. The
+// partner keeps them through the seat's tricks: holding a card for every trick left, it has others
+// to give to them unless the two seats' sure winners are more than the tricks left, and then its
+// cards are sure winners from there on, every trick goes to the pair, and it keeps one of the
+// suit it is reached by.
+Winners pairWinners(const Cards* hands, int seat, Cards all) {
+    Winners w = topCards(hands, seat, all);
+    const Winners p = topCards(hands, partnerOf(seat), all);
+    bool reached = false;
+    for (int suit = 0; suit < kSuits; ++suit)
+        reached |= (p.cards & suitCards(suit)) && (hands[seat] & suitCards(suit));
+    if (reached) {
+        w.tricks += p.tricks;
+        w.thirds += p.thirds;
+    }
+    return w;
+}
+
+// Bounds from the opponents' sure winners when the leader has none: if an opponent holds the
+// strongest card of every suit the leader holds, whatever it leads hands that opponent the lead,
+// and the leader picks the suit that gives the opponents the least.
+Bounds opponentsLead(const Cards* hands, int leader, int thirdsA, int left, int tricksLeft,
+                     Cards all) {
+    const Bounds none{dealValue(thirdsA, false), dealValue(thirdsA + left, true)};
+    Winners byOpponent[2];
+    bool known[2] = {false, false};
+    bool everyTrick = true;  // every suit the leader may lead gives them every trick
+    int leastThirds = left;
+    for (int suit = 0; suit < kSuits; ++suit) {
+        if (!(hands[leader] & suitCards(suit))) continue;
+        const int top = highest(all & suitCards(suit));
+        int holder = 0;
+        while (!(hands[holder] & bit(top))) ++holder;
+        if (pairOf(holder) == pairOf(leader)) return none;
+        Winners& o = byOpponent[holder >> 1];
+        if (!known[holder >> 1]) {
+            o = pairWinners(hands, holder, all);
+            known[holder >> 1] = true;
+        }
+        if (o.tricks >= tricksLeft) continue;
+        everyTrick = false;
+        leastThirds = std::min(leastThirds, o.thirds);
+    }
+    const bool ours = pairOf(leader) == 0;
+    if (everyTrick) {
+        const int v = ours ? dealValue(thirdsA, false) : dealValue(thirdsA + left, true);
+        return {v, v};
+    }
+    if (ours) return {none.lower, dealValue(thirdsA + left - leastThirds, true)};
+    return {dealValue(thirdsA + leastThirds, false), none.upper};
+}
+
 }  // namespace
 
 Bounds quickBounds(const Cards* hands, int leader, int thirdsA, int left, int tricksLeft) {
     Bounds b{dealValue(thirdsA, false), dealValue(thirdsA + left, true)};
 
-    // The leader's cards stronger than every other card of their suit: the leader keeps the lead
-    // while it plays them.
+    // The leader's sure winners, and its partner's when reached: the pair keeps the lead while
+    // it plays them.
     const Cards all = hands[0] | hands[1] | hands[2] | hands[3];
-    Winners w = topCards(hands, leader, all);
-    // Then a card led to a suit whose strongest card the partner holds passes it the lead, and
-    // the partner plays its own such cards in turn. It keeps them through the leader's tricks:
-    // holding a card for every trick left, it has others to give to them unless its sure winners
-    // and the leader's are more than the tricks left, and then its cards are sure winners from
-    // there on, every trick goes to the pair, and it keeps one of the suit it is reached by.
-    const int partner = partnerOf(leader);
-    const Winners p = topCards(hands, partner, all);
-    bool reached = false;
-    for (int suit = 0; suit < kSuits; ++suit)
-        reached |= (p.cards & suitCards(suit)) && (hands[leader] & suitCards(suit));
-    if (reached) {
-        w.tricks += p.tricks;
-        w.thirds += p.thirds;
-    }
-    if (w.tricks == 0) return b;
+    const Winners w = pairWinners(hands, leader, all);
+    if (w.tricks == 0) return opponentsLead(hands, leader, thirdsA, left, tricksLeft, all);
     const bool ours = pairOf(leader) == 0;
     if (w.tricks >= tricksLeft) {
         // Every trick left goes to the leader's side.

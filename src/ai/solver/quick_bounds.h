@@ -6,8 +6,9 @@
 // card the opponents hold in their suit take a trick each, one after the other, and each such
 // trick brings its side at least the leader's card and the cheapest cards the other seats can
 // follow suit with. After them, a card led to a suit whose strongest card the partner holds
-// hands the partner the lead, and its own sure winners add to the leader's. When they are all
-// the tricks left, the result is exact.
+// hands the partner the lead, and its own sure winners add to the leader's. A leader with no such
+// card that leads into the strongest card of its suit gives the lead to the opponents, whose sure
+// winners then bound the other side. When they are all the tricks left, the result is exact.
 
 #include "ai/solver/solver_cards.h"
 
