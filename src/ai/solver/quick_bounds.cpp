@@ -34,32 +34,41 @@ int cheapestFollow(Cards held, int tricks) {
     return std::min(beyondNone, ones) + kThirdsPerPoint * std::max(beyondNone - ones, 0);
 }
 
-// The cards of `hand` stronger than every other card of their suit in `all`, and the thirds they
-// bring to their side, with the cheapest cards the other seats follow with, played one after the
-// other.
-struct Winners {
+// Each suit's sure winners: the cards of the seat holding its strongest card that are stronger
+// than every other card of the suit (no other seat has any), the tricks they take played one
+// after the other, and the thirds those tricks bring at the least, the other seats following
+// with their cheapest cards.
+struct SuitWinners {
+    int holder = -1;  // -1: the suit is out
     int tricks = 0, thirds = 0;
-    Cards cards = 0;
 };
-Winners topCards(const Cards* hands, int seat, Cards all) {
-    Winners w;
-    const Cards mine = hands[seat];
+using Suits = std::array<SuitWinners, kSuits>;
+
+Suits suitWinners(const Cards* hands, Cards all) {
+    Suits out;
     for (int suit = 0; suit < kSuits; ++suit) {
         const int shift = kLane * suit;
-        const Cards my = (mine >> shift) & kLaneCards;
-        if (!my) continue;
-        const Cards theirs = (all >> shift) & kLaneCards & ~my;
-        const Cards top = theirs ? my & ~((Cards{2} << highest(theirs)) - 1) : my;
-        if (!top) continue;
-        const int k = kLanes.cards[top];
-        w.tricks += k;
-        w.cards |= top << shift;
-        w.thirds += kLanes.thirds[top];
-        for (int k2 = 1; k2 < kSeats; ++k2)
-            w.thirds += cheapestFollow((hands[(seat + k2) & 3] >> shift) & kLaneCards, k);
+        const Cards lane = (all >> shift) & kLaneCards;
+        if (!lane) continue;
+        const Cards top = bit(highest(lane) + shift);
+        int holder = 0;
+        while (!(hands[holder] & top)) ++holder;
+        const Cards my = (hands[holder] >> shift) & kLaneCards;
+        const Cards theirs = lane & ~my;
+        const Cards run = theirs ? my & ~((Cards{2} << highest(theirs)) - 1) : my;
+        SuitWinners& w = out[suit];
+        w.holder = holder;
+        w.tricks = kLanes.cards[run];
+        w.thirds = kLanes.thirds[run];
+        for (int k = 1; k < kSeats; ++k)
+            w.thirds += cheapestFollow((hands[(holder + k) & 3] >> shift) & kLaneCards, w.tricks);
     }
-    return w;
+    return out;
 }
+
+struct Winners {
+    int tricks = 0, thirds = 0;
+};
 
 // The sure winners of `seat` on lead; then a card led to a suit whose strongest card its partner
 // holds passes the partner the lead, and the partner plays its own sure winners in turn. The
@@ -67,38 +76,43 @@ Winners topCards(const Cards* hands, int seat, Cards all) {
 // to give to them unless the two seats' sure winners are more than the tricks left, and then its
 // cards are sure winners from there on, every trick goes to the pair, and it keeps one of the
 // suit it is reached by.
-Winners pairWinners(const Cards* hands, int seat, Cards all) {
-    Winners w = topCards(hands, seat, all);
-    const Winners p = topCards(hands, partnerOf(seat), all);
+Winners pairWinners(const Cards* hands, const Suits& suits, int seat) {
+    const int partner = partnerOf(seat);
+    Winners own, partners;
     bool reached = false;
-    for (int suit = 0; suit < kSuits; ++suit)
-        reached |= (p.cards & suitCards(suit)) && (hands[seat] & suitCards(suit));
-    if (reached) {
-        w.tricks += p.tricks;
-        w.thirds += p.thirds;
+    for (int suit = 0; suit < kSuits; ++suit) {
+        const SuitWinners& w = suits[suit];
+        if (w.holder == seat) {
+            own.tricks += w.tricks;
+            own.thirds += w.thirds;
+        } else if (w.holder == partner) {
+            partners.tricks += w.tricks;
+            partners.thirds += w.thirds;
+            reached |= (hands[seat] & suitCards(suit)) != 0;
+        }
     }
-    return w;
+    if (reached) {
+        own.tricks += partners.tricks;
+        own.thirds += partners.thirds;
+    }
+    return own;
 }
 
-// Bounds from the opponents' sure winners when the leader has none: if an opponent holds the
-// strongest card of every suit the leader holds, whatever it leads hands that opponent the lead,
-// and the leader picks the suit that gives the opponents the least.
-Bounds opponentsLead(const Cards* hands, int leader, int thirdsA, int left, int tricksLeft,
-                     Cards all) {
-    const Bounds none{dealValue(thirdsA, false), dealValue(thirdsA + left, true)};
+// Bounds from the opponents' sure winners when the leader's pair has none: then an opponent holds
+// the strongest card of every suit the leader holds, so whatever it leads hands that opponent the
+// lead, and the leader picks the suit that gives the opponents the least.
+Bounds opponentsLead(const Cards* hands, const Suits& suits, int leader, int thirdsA, int left,
+                     int tricksLeft) {
     Winners byOpponent[2];
     bool known[2] = {false, false};
     bool everyTrick = true;  // every suit the leader may lead gives them every trick
     int leastThirds = left;
     for (int suit = 0; suit < kSuits; ++suit) {
         if (!(hands[leader] & suitCards(suit))) continue;
-        const int top = highest(all & suitCards(suit));
-        int holder = 0;
-        while (!(hands[holder] & bit(top))) ++holder;
-        if (pairOf(holder) == pairOf(leader)) return none;
+        const int holder = suits[suit].holder;
         Winners& o = byOpponent[holder >> 1];
         if (!known[holder >> 1]) {
-            o = pairWinners(hands, holder, all);
+            o = pairWinners(hands, suits, holder);
             known[holder >> 1] = true;
         }
         if (o.tricks >= tricksLeft) continue;
@@ -110,8 +124,8 @@ Bounds opponentsLead(const Cards* hands, int leader, int thirdsA, int left, int 
         const int v = ours ? dealValue(thirdsA, false) : dealValue(thirdsA + left, true);
         return {v, v};
     }
-    if (ours) return {none.lower, dealValue(thirdsA + left - leastThirds, true)};
-    return {dealValue(thirdsA + leastThirds, false), none.upper};
+    if (ours) return {dealValue(thirdsA, false), dealValue(thirdsA + left - leastThirds, true)};
+    return {dealValue(thirdsA + leastThirds, false), dealValue(thirdsA + left, true)};
 }
 
 }  // namespace
@@ -121,9 +135,9 @@ Bounds quickBounds(const Cards* hands, int leader, int thirdsA, int left, int tr
 
     // The leader's sure winners, and its partner's when reached: the pair keeps the lead while
     // it plays them.
-    const Cards all = hands[0] | hands[1] | hands[2] | hands[3];
-    const Winners w = pairWinners(hands, leader, all);
-    if (w.tricks == 0) return opponentsLead(hands, leader, thirdsA, left, tricksLeft, all);
+    const Suits suits = suitWinners(hands, hands[0] | hands[1] | hands[2] | hands[3]);
+    const Winners w = pairWinners(hands, suits, leader);
+    if (w.tricks == 0) return opponentsLead(hands, suits, leader, thirdsA, left, tricksLeft);
     const bool ours = pairOf(leader) == 0;
     if (w.tricks >= tricksLeft) {
         // Every trick left goes to the leader's side.
