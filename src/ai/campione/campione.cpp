@@ -48,8 +48,8 @@ constexpr long kNodiPerMs = 60000;
 constexpr int kCarteRisolvibili = 32;
 constexpr long kNodiPerMondo[kCarteRisolvibili + 1] = {
     1,     1,     2,     3,     4,     10,    16,     24,     35,     67,     108,
-    198,   374,   337,   571,   931,   2097,  2053,   2689,   4512,   10668,  9848,
-    14878, 17848, 44892, 40939, 60260, 78007, 191991, 178311, 205584, 254398, 766100};
+    198,   374,   251,   424,   661,   1517,  1491,   2007,   3087,   7686,   7391,
+    10936, 13451, 32839, 30582, 43384, 53727, 131408, 123700, 144020, 179575, 525205};
 // Solves begin once the budget buys at least this many lay-outs at that median.
 constexpr long kMinimoMondi = 12;
 // When no lay-out could be solved within the budget, the Esperto searches with this share of it.
