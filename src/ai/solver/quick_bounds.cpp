@@ -98,15 +98,15 @@ Winners pairWinners(const Cards* hands, const Suits& suits, int seat) {
     return own;
 }
 
-// Bounds from the opponents' sure winners when the leader's pair has none: then an opponent holds
-// the strongest card of every suit the leader holds, so whatever it leads hands that opponent the
-// lead, and the leader picks the suit that gives the opponents the least.
-Bounds opponentsLead(const Cards* hands, const Suits& suits, int leader, int thirdsA, int left,
-                     int tricksLeft) {
+// What the opponents surely take when the leader's pair has no sure winners: then an opponent
+// holds the strongest card of every suit the leader holds, so whatever it leads hands that
+// opponent the lead, and the leader picks the suit that gives the opponents the least. Every trick
+// left, when every suit gives them all.
+Winners opponentsLead(const Cards* hands, const Suits& suits, int leader, int tricksLeft,
+                      int left) {
     Winners byOpponent[2];
     bool known[2] = {false, false};
-    bool everyTrick = true;  // every suit the leader may lead gives them every trick
-    int leastThirds = left;
+    Winners least{tricksLeft, left};
     for (int suit = 0; suit < kSuits; ++suit) {
         if (!(hands[leader] & suitCards(suit))) continue;
         const int holder = suits[suit].holder;
@@ -116,39 +116,34 @@ Bounds opponentsLead(const Cards* hands, const Suits& suits, int leader, int thi
             known[holder >> 1] = true;
         }
         if (o.tricks >= tricksLeft) continue;
-        everyTrick = false;
-        leastThirds = std::min(leastThirds, o.thirds);
+        least.tricks = 0;
+        least.thirds = std::min(least.thirds, o.thirds);
     }
-    const bool ours = pairOf(leader) == 0;
-    if (everyTrick) {
-        const int v = ours ? dealValue(thirdsA, false) : dealValue(thirdsA + left, true);
+    return least;
+}
+
+// The bounds on pair 0's result when `pair` surely takes `sure`: exact when that is every trick
+// left, otherwise a bound on the one side that `sure` guarantees.
+Bounds boundsFrom(int pair, Winners sure, int thirdsA, int left, int tricksLeft) {
+    if (sure.tricks >= tricksLeft) {
+        const int v = pair == 0 ? dealValue(thirdsA + left, true) : dealValue(thirdsA, false);
         return {v, v};
     }
-    if (ours) return {dealValue(thirdsA, false), dealValue(thirdsA + left - leastThirds, true)};
-    return {dealValue(thirdsA + leastThirds, false), dealValue(thirdsA + left, true)};
+    if (pair == 0)
+        return {dealValue(thirdsA + sure.thirds, false), dealValue(thirdsA + left, true)};
+    return {dealValue(thirdsA, false), dealValue(thirdsA + left - sure.thirds, true)};
 }
 
 }  // namespace
 
 Bounds quickBounds(const Cards* hands, int leader, int thirdsA, int left, int tricksLeft) {
-    Bounds b{dealValue(thirdsA, false), dealValue(thirdsA + left, true)};
-
     // The leader's sure winners, and its partner's when reached: the pair keeps the lead while
-    // it plays them.
+    // it plays them. Without any, the opponents take the lead and theirs.
     const Suits suits = suitWinners(hands, hands[0] | hands[1] | hands[2] | hands[3]);
     const Winners w = pairWinners(hands, suits, leader);
-    if (w.tricks == 0) return opponentsLead(hands, suits, leader, thirdsA, left, tricksLeft);
-    const bool ours = pairOf(leader) == 0;
-    if (w.tricks >= tricksLeft) {
-        // Every trick left goes to the leader's side.
-        const int v = ours ? dealValue(thirdsA + left, true) : dealValue(thirdsA, false);
-        return {v, v};
-    }
-    if (ours)
-        b.lower = dealValue(thirdsA + w.thirds, false);
-    else
-        b.upper = dealValue(thirdsA + left - w.thirds, true);
-    return b;
+    if (w.tricks > 0) return boundsFrom(pairOf(leader), w, thirdsA, left, tricksLeft);
+    return boundsFrom(pairOf(leader) ^ 1, opponentsLead(hands, suits, leader, tricksLeft, left),
+                      thirdsA, left, tricksLeft);
 }
 
 }  // namespace tressette::solver
