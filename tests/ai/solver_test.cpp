@@ -8,6 +8,7 @@
 #include <random>
 #include <vector>
 
+#include "ai/solver/first_guess.h"
 #include "ai/solver/quick_bounds.h"
 #include "ai/solver/solver.h"
 #include "rules/trick_points.h"
@@ -143,6 +144,20 @@ TEST(Risolutore, ComeIlMinimaxSuFinaliCasuali) {
             if (cv.card == s.best) valoreMigliore = cv.value;
         }
         ASSERT_EQ(valoreMigliore, s.value[turno % 2]);
+    }
+}
+
+// The greedy playout that gives the searches their first guess keeps the game's accounting:
+// where every seat holds one card at most, play is forced and its result is the value, whoever
+// leads and however many cards are already on the table.
+TEST(Risolutore, LaPrimaStimaContaComeIlGioco) {
+    constexpr int kFinali = 400, kCarteUltimaPresa = 4;
+    std::mt19937 rng(31);
+    for (int n = 0; n < kFinali; ++n) {
+        const int restano = 1 + static_cast<int>(rng() % kCarteUltimaPresa);
+        const Finale f = finaleCasuale(rng, restano);
+        SCOPED_TRACE(::testing::Message() << "ending " << n << ", " << restano << " cards left");
+        ASSERT_EQ(solver::greedyResult(comeSmazzata(f)), minimax(f));
     }
 }
 

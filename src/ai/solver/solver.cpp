@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "ai/solver/first_guess.h"
 #include "ai/solver/move_order.h"
 #include "ai/solver/position_key.h"
 #include "ai/solver/quick_bounds.h"
@@ -305,31 +306,22 @@ int Solver::searchHere(int alpha, int beta) {
 
 int Solver::valueFromHere(int guess) {
     // Null-window searches "is the value at least t?" until the bounds meet; every search
-    // returns a bound that may go past t, and every bound is kept.
-    //  - With no guess (the first card of solveEveryCard, unless its caller has one), t climbs
-    //    from the least pair 0 can take, one above the lower bound each time: searches that
-    //    succeed are cheap (one good card at each of pair 0's turns proves them) and only the
-    //    last one fails.
-    //  - With a guess (the middle of the range for solve, the value of a card of the same seat
-    //    just searched, whose positions the table holds, or the caller's), the whole points come
-    //    first: t is the smallest result of a number of points, starting from the guess's and
-    //    moving by one point; the results of one number of points (six of them) are then
-    //    bisected.
-    // Each way was the quicker one where it is used (bench/solver_bench, with --every-card; a
-    // caller's guess, bench/campione_bench --calibrate).
+    // returns a bound that may go past t, and every bound is kept. The whole points come first:
+    // t is the smallest result of a number of points, starting from the guess's and moving by
+    // one point; the results of one number of points (six of them) are then bisected. The guess
+    // is the value of a card of the same seat just searched (whose positions the table holds),
+    // the caller's, or else a greedy playout's result (first_guess.h): the searches cost least
+    // when they start from the value's own whole point, above all the one that fails at the next
+    // (bench/solver_bench, bench/campione_bench --calibrate).
     if (tricksLeft_ == 0) return dealValue(thirdsA_, pairOf(leader_) == 0);
     // The bounds of the value: pair 0 takes nothing more and not the last trick, or all of it.
     int lower = dealValue(thirdsA_, false), upper = dealValue(thirdsA_ + thirdsLeft_, true);
-    int g = guess == kNoGuess ? lower : std::clamp(guess, lower, upper);
+    int g = std::clamp(guess, lower, upper);
     while (lower < upper && !stopped_) {
-        int t = lower + 1;
-        if (guess != kNoGuess) {
-            const int wl = wholePoints(lower), wu = wholePoints(upper);
-            if (wl < wu)
-                t = std::max(t, smallestWithPoints(std::clamp(wholePoints(g), wl + 1, wu)));
-            else
-                t = lower + (upper - lower + 1) / 2;
-        }
+        const int wl = wholePoints(lower), wu = wholePoints(upper);
+        const int t = wl < wu ? std::max(lower + 1,
+                                         smallestWithPoints(std::clamp(wholePoints(g), wl + 1, wu)))
+                              : lower + (upper - lower + 1) / 2;
         g = searchHere(t - 1, t);
         ++stats_.searches;
         if (g >= t)
@@ -402,7 +394,7 @@ Solution Solver::solve(const Deal& deal) {
     setUp(deal);
     table_.newSearch();
     const long before = nodes_;
-    const int v = valueFromHere(kDealValue / 2);
+    const int v = valueFromHere(greedyResult(deal));
     s.value = {v, kDealValue - v};
     // A card that keeps the value: the first, in the usual order, whose null-window search
     // reaches it.
@@ -434,7 +426,7 @@ Solution Solver::solveEveryCard(const Deal& deal, int guessA) {
     const int pair = pairOf(deal.toPlay());
     MoveList moves;
     rootMoves(deal, moves);
-    int guess = guessA;
+    int guess = guessA == kNoGuess ? greedyResult(deal) : guessA;
     std::array<int, kSuits * kLane> valueOf{};
     int bestA = pair == 0 ? -kInfinity : kInfinity;
     for (int i = 0; i < moves.size && !stopped_; ++i) {

@@ -21,7 +21,9 @@
 //  - bounds that need no search: the points still in play, and the tricks the leader surely
 //    takes with its top cards;
 //  - the last two tricks played out in small tables, with no look-up (quicker than the memory
-//    access).
+//    access);
+//  - the null-window searches start from a greedy playout's result (first_guess.h), unless the
+//    caller has a better guess.
 
 #include <array>
 #include <vector>
@@ -71,7 +73,7 @@ class Solver {
     Solution solve(const Deal& deal);
     // The same, with the value of every legal card of the seat to play. A guess of the value
     // for pair 0, guessA (such as that of a like deal just solved) saves searches when it is close;
-    // it never changes the values.
+    // it never changes the values. Without one, the greedy playout's result serves.
     static constexpr int kNoGuess = -1;
     Solution solveEveryCard(const Deal& deal, int guessA = kNoGuess);
 
