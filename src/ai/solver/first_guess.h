@@ -4,9 +4,11 @@
 // a short greedy policy that sees every hand. Each seat follows suit, takes a trick with the card
 // that surely wins it and brings the most, gives points to a trick its partner surely takes,
 // and otherwise plays its least valuable card; it leads a card that surely wins, or low towards
-// its partner's sure winner. The guess costs a few microseconds and is often right to the whole
-// point, and the searches cost least when they start from the value's own whole point
-// (bench/solver_bench).
+// its partner's sure winner: the policy of the Esperto's playouts (ai/esperto/playout.h) less
+// the calls, written again in the solver's own cards so that the solver needs nothing of the
+// Esperto. The guess costs a few microseconds; it is often a point or two off, but the
+// searches start nearer the value than from the middle of the range, and they cost least when
+// they start from the value's own whole point (bench/solver_bench).
 
 #include "ai/solver/solver.h"
 
