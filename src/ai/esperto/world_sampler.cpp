@@ -81,19 +81,25 @@ bool WorldSampler::attempt(FastRandom& rng, Level level, World& w) const {
     int n = 0;
     for (Mask m = pool; m; m &= m - 1) cards[n++] = lowest(m);
     for (int i = n - 1; i > 0; --i) std::swap(cards[i], cards[rng.below(i + 1)]);
-    auto choices = [&](int card) {
+    // Ordered by the number of seats that may take each card and, among equals, as shuffled: a
+    // counting sort, as there are at most three.
+    int choices[kCarte];
+    int start[kSeats + 1] = {};
+    for (int i = 0; i < n; ++i) {
         int c = 0;
-        for (int seat = 0; seat < kSeats; ++seat)
-            c += seat != v_.me && (may[seat] & bit(card)) != 0;
-        return c;
-    };
-    std::stable_sort(cards, cards + n, [&](int a, int b) { return choices(a) < choices(b); });
+        for (int seat = 0; seat < kSeats; ++seat) c += (may[seat] & bit(cards[i])) != 0;
+        choices[i] = c;
+        ++start[c + 1];
+    }
+    for (int k = 1; k <= kSeats; ++k) start[k] += start[k - 1];
+    int ordered[kCarte];
+    for (int i = 0; i < n; ++i) ordered[start[choices[i]]++] = cards[i];
     std::array<int, kSeats> canTake{};
     for (int seat = 0; seat < kSeats; ++seat)
         canTake[seat] = seat == v_.me ? 0 : count(may[seat] & pool);
 
     for (int i = 0; i < n; ++i) {
-        const int card = cards[i];
+        const int card = ordered[i];
         int chosen = -1, total = 0;
         for (int seat = 0; seat < kSeats; ++seat) {
             if (seat == v_.me || !(may[seat] & bit(card)) || cap[seat] == 0) continue;
