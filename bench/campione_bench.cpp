@@ -5,8 +5,9 @@
 //                                        median, 99th percentile and largest CPU time, overall
 //                                        and by trick
 //   campione_bench --calibrate [deals]   the solver's nodes for one lay-out (every card's value)
-//                                        by the cards still to be played, and nodes per ms: the
-//                                        constants of campione.cpp
+//                                        by the cards still to be played, and nodes per ms, overall
+//                                        and as the level's choices spend them at the game's
+//                                        budget: the constants of campione.cpp
 #include <time.h>
 
 #include <algorithm>
@@ -18,6 +19,7 @@
 
 #include "ai/campione/campione.h"
 #include "ai/campione/solver_view.h"
+#include "ai/campione/world_solving.h"
 #include "ai/card_choice.h"
 #include "ai/esperto/esperto.h"
 #include "ai/esperto/search.h"
@@ -83,6 +85,34 @@ void calibra(int smazzate) {
     std::printf("nodes per ms: %.0f\n", tuttoTempo > 0 ? tuttiNodi / tuttoTempo : 0.0);
 }
 
+// Nodes per ms as the level spends them: every choice among two or more cards that solves at the
+// game's budget, with the level's table and the nodes it buys there, by the cards still to be
+// played, and the longest of those choices.
+void velocita(int smazzate) {
+    solver::Solver risolutore(campione::kBitTabella);
+    std::map<int, std::vector<double>> perScelta;
+    std::map<int, double> nodi, tempo;
+    uint64_t seme = 1;
+    for (const Stato& s : posizioni(smazzate)) {
+        const esperto::SeatView v = esperto::buildSeatView(s);
+        const int rimaste = kCarte - esperto::count(v.played);
+        if (!campione::solvesAt(kTempoEspertoPredefinito, rimaste)) continue;
+        if (esperto::candidatesOf(v).size() < 2) continue;
+        const double t0 = cpuMs();
+        const campione::WorldsResult r = campione::solveWorlds(
+            v, campione::nodesFor(kTempoEspertoPredefinito, rimaste), seme++, risolutore);
+        const double ms = cpuMs() - t0;
+        if (r.nodes == 0 || ms <= 0) continue;
+        nodi[rimaste] += static_cast<double>(r.nodes);
+        tempo[rimaste] += ms;
+        perScelta[rimaste].push_back(ms);
+    }
+    std::printf("cards left: nodes per ms of the level's choices, the longest choice (ms)\n");
+    for (const auto& [rimaste, ms] : perScelta)
+        std::printf("%2d: %7.0f %7.1f  (%zu choices)\n", rimaste, nodi[rimaste] / tempo[rimaste],
+                    quantile(ms, 1.0), ms.size());
+}
+
 void tempi(int smazzate, int budget) {
     std::vector<double> tutte, ricerche;
     std::map<int, std::vector<double>> perPresa;
@@ -115,6 +145,7 @@ void tempi(int smazzate, int budget) {
 int main(int argc, char** argv) {
     if (argc > 1 && std::strcmp(argv[1], "--calibrate") == 0) {
         calibra(argc > 2 ? std::atoi(argv[2]) : kSmazzatePredefinite);
+        velocita(argc > 2 ? std::atoi(argv[2]) : kSmazzatePredefinite);
         return 0;
     }
     const int smazzate = argc > 1 ? std::atoi(argv[1]) : kSmazzatePredefinite;

@@ -39,8 +39,13 @@ namespace campione {
 namespace {
 
 constexpr double kDueAllaTrentadue = 4294967296.0;
-// Solver nodes per millisecond of one core of the reference machine, with a margin
-// (bench/campione_bench.cpp --calibrate measured 69,000 to 76,000).
+// Solver nodes per millisecond of one core of the reference machine, with a margin, by the cards
+// still to be played: a node of a larger position costs more (more cards to order and bound,
+// more table reads that miss the cache). bench/campione_bench.cpp --calibrate measures them as
+// the level spends them at the game's budget: 64,000 with 31 cards left, rising to 98,000 with
+// 21 and more below, the longest choices about a third slower than the average.
+constexpr int kCarteNodiVeloci = 21;
+constexpr long kNodiPerMsGrandi = 45000;  // with more cards left than kCarteNodiVeloci
 constexpr long kNodiPerMs = 60000;
 // The nodes a lay-out's every-card solve takes at the median, by the cards still to be played,
 // each solve starting from the value of the lay-out before (bench/campione_bench.cpp
@@ -62,9 +67,7 @@ uint64_t semeRicerca(Casuale& caso) {
     return (alto << 32) | basso;
 }
 
-// One solver for every Campione seat of the thread. Its solves, from the middle of the deal on,
-// need a smaller table than a whole deal's.
-constexpr int kBitTabella = 18;
+// One solver for every Campione seat of the thread.
 solver::Solver& risolutore() {
     thread_local std::unique_ptr<solver::Solver> s = std::make_unique<solver::Solver>(kBitTabella);
     return *s;
@@ -72,13 +75,14 @@ solver::Solver& risolutore() {
 
 }  // namespace
 
-long nodesFor(int budgetMs) {
-    return static_cast<long>(budgetMs) * kNodiPerMs;
+long nodesFor(int budgetMs, int cardsLeft) {
+    return static_cast<long>(budgetMs) *
+           (cardsLeft > kCarteNodiVeloci ? kNodiPerMsGrandi : kNodiPerMs);
 }
 
 bool solvesAt(int budgetMs, int cardsLeft) {
     return cardsLeft <= kCarteRisolvibili &&
-           nodesFor(budgetMs) >= kMinimoMondi * kNodiPerMondo[cardsLeft];
+           nodesFor(budgetMs, cardsLeft) >= kMinimoMondi * kNodiPerMondo[cardsLeft];
 }
 
 esperto::Candidate choose(const esperto::SeatView& v, int budgetMs, uint64_t seed) {
@@ -87,7 +91,7 @@ esperto::Candidate choose(const esperto::SeatView& v, int budgetMs, uint64_t see
     Candidate scelta;
     int budgetEsperto = budgetMs;
     if (solvesAt(budgetMs, carteRimaste)) {
-        scelta = solveWorlds(v, nodesFor(budgetMs), seed, risolutore()).choice;
+        scelta = solveWorlds(v, nodesFor(budgetMs, carteRimaste), seed, risolutore()).choice;
         budgetEsperto = std::max(1, budgetMs / kQuotaRipiego);
     } else {
         scelta = informationSetSearch(v, budgetMs, seed);

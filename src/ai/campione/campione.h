@@ -29,11 +29,15 @@ ConsiglioCampione consiglioCampione(const Stato& s, uint64_t seme, const Livelli
 
 namespace campione {
 
+// The size of the level's transposition table (2^kBitTabella entries): its solves, from the
+// middle of the deal on, need a smaller one than a whole deal's.
+constexpr int kBitTabella = 18;
+
 // How the budget is spent at a point of the deal: on exact solves of sampled lay-outs, or on the
 // Esperto's search.
 bool solvesAt(int budgetMs, int cardsLeft);
-// The solver nodes a budget buys.
-long nodesFor(int budgetMs);
+// The solver nodes a budget buys with this many cards still to be played.
+long nodesFor(int budgetMs, int cardsLeft);
 // The card (in the view's representation, -1 when none) and call chosen for the view.
 esperto::Candidate choose(const esperto::SeatView& v, int budgetMs, uint64_t seed);
 

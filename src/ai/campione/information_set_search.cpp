@@ -14,10 +14,12 @@ namespace {
 
 using esperto::Mask;
 
-// A pass costs what one lay-out with one candidate costs the Esperto's search, and the tree's
-// walk on top of it (bench/campione_bench, the early tricks): 1.6 times as much at 10 ms, nearly
-// twice at the game's budget, whose larger tree lies further out in memory.
-constexpr long kPassCost = 2;
+// A pass costs what one lay-out with one candidate costs the Esperto's search, times this many
+// tenths for the tree's walk on top of it (bench/campione_bench, the early tricks): 1.6 times as
+// much at 10 ms, nearly twice at the game's budget for the median choice, whose larger tree lies
+// further out in memory, and up to 3 times for the choices of the second and third tricks, with
+// the most passes and the largest trees.
+constexpr long kPassCostTenths = 25;
 // The results are scaled to 0..1: pair 0's result less pair 1's, over the widest that difference
 // can be (every point and the last trick to one pair).
 constexpr int kDeckThirds = esperto::thirdsIn(esperto::kEveryCard);
@@ -47,8 +49,8 @@ int nthCard(Mask m, int k) {
 
 // The passes a budget buys with this many cards still to play.
 long passesFor(int budgetMs, int cardsLeft) {
-    return static_cast<long>(budgetMs) * esperto::kUnitsPerMs /
-           (esperto::worldCost(1, cardsLeft) * kPassCost);
+    return static_cast<long>(budgetMs) * esperto::kUnitsPerMs * 10 /
+           (esperto::worldCost(1, cardsLeft) * kPassCostTenths);
 }
 
 }  // namespace
