@@ -204,7 +204,9 @@ TEST(Risolutore, ILimitiSenzaRicercaContengonoIlMinimax) {
 
 // Longer endings, four to six tricks, with every remainder of pair A's thirds modulo 3: the
 // table (shared by the endings, with bounds carried from one remainder to the others) changes
-// nothing against a search with no table, which shares no work.
+// nothing against a search with no table, which shares no work. A whole solve, which first
+// solves the points its greedy play reaches trick by trick for its guess, finds the same value
+// and a card that keeps it.
 TEST(Risolutore, LaTabellaNonCambiaIValoriDeiFinaliLunghi) {
     constexpr int kFinali = 400, kPiuCorto = 13, kPiuLungo = 28;
     std::mt19937 rng(77);
@@ -221,6 +223,12 @@ TEST(Risolutore, LaTabellaNonCambiaIValoriDeiFinaliLunghi) {
             ASSERT_EQ(s.cards[i].card, atteso.cards[i].card);
             ASSERT_EQ(s.cards[i].value, atteso.cards[i].value) << s.cards[i].card;
         }
+        const solver::Solution intero = conTabella.solve(d);
+        ASSERT_EQ(intero.value, atteso.value);
+        const auto migliore = std::find_if(atteso.cards.begin(), atteso.cards.end(),
+                                           [&](const auto& cv) { return cv.card == intero.best; });
+        ASSERT_NE(migliore, atteso.cards.end());
+        ASSERT_EQ(migliore->value, atteso.value[d.toPlay() % 2]);
     }
 }
 
