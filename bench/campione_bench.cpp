@@ -114,7 +114,7 @@ void velocita(int smazzate) {
 }
 
 void tempi(int smazzate, int budget) {
-    std::vector<double> tutte, ricerche;
+    std::vector<double> tutte, ricerche, albero, soluzioni;
     std::map<int, std::vector<double>> perPresa;
     Casuale caso(semiInSequenza(kSeme));
     for (const Stato& p : posizioni(smazzate)) {
@@ -127,6 +127,8 @@ void tempi(int smazzate, int budget) {
         const double ms = cpuMs() - t0;
         tutte.push_back(ms);
         if (candidati > 1) ricerche.push_back(ms);
+        (campione::solvesAt(budget, kCarte - (p.Carte_Giocate - 1)) ? soluzioni : albero)
+            .push_back(ms);
         perPresa[(p.Carte_Giocate - 1) / kPosti + 1].push_back(ms);
     }
     std::printf("budget %d ms, %zu choices: median %.2f ms, 99th percentile %.2f, largest %.2f\n",
@@ -134,10 +136,14 @@ void tempi(int smazzate, int budget) {
                 quantile(tutte, 1.0));
     std::printf("  %zu choices among two or more cards: median %.2f ms, 99th percentile %.2f\n",
                 ricerche.size(), quantile(ricerche, 0.5), quantile(ricerche, 0.99));
-    for (const auto& [presa, t] : perPresa)
+    std::printf("  largest with the tree %.2f ms, with solves %.2f\n", quantile(albero, 1.0),
+                quantile(soluzioni, 1.0));
+    for (const auto& [presa, t] : perPresa) {
+        const bool prima = campione::solvesAt(budget, kCarte - (presa - 1) * kPosti);
+        const bool ultima = campione::solvesAt(budget, kCarte - presa * kPosti + 1);
         std::printf("  trick %2d: median %7.2f  largest %7.2f  (%s)\n", presa, quantile(t, 0.5),
-                    quantile(t, 1.0),
-                    campione::solvesAt(budget, kCarte - (presa - 1) * kPosti) ? "solves" : "tree");
+                    quantile(t, 1.0), prima ? "solves" : (ultima ? "tree, then solves" : "tree"));
+    }
 }
 
 }  // namespace
