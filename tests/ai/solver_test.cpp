@@ -204,9 +204,8 @@ TEST(Risolutore, ILimitiSenzaRicercaContengonoIlMinimax) {
 
 // Longer endings, four to six tricks, with every remainder of pair A's thirds modulo 3: the
 // table (shared by the endings, with bounds carried from one remainder to the others) changes
-// nothing against a search with no table, which shares no work. A whole solve, which first
-// solves the points its greedy play reaches trick by trick for its guess, finds the same value
-// and a card that keeps it.
+// nothing against a search with no table, which shares no work. A whole solve, which stops at
+// the first card that keeps the value, finds the same value and such a card.
 TEST(Risolutore, LaTabellaNonCambiaIValoriDeiFinaliLunghi) {
     constexpr int kFinali = 400, kPiuCorto = 13, kPiuLungo = 28;
     std::mt19937 rng(77);

@@ -35,7 +35,7 @@ int richestWinner(Cards m) {
 struct Table {
     std::array<Cards, kSeats> hands;
     int leader = 0, inTrick = 0, winSeat = 0, winCard = kNoCard, trickThirds = 0;
-    int thirdsA = 0, thirdsB = 0;
+    int thirdsA = 0;
     bool lastOurs = false;
 
     int turn() const { return (leader + inTrick) & 3; }
@@ -50,10 +50,7 @@ struct Table {
         trickThirds += thirdsOf(card);
         if (++inTrick < kSeats) return;
         lastOurs = pairOf(winSeat) == 0;
-        if (lastOurs)
-            thirdsA += trickThirds;
-        else
-            thirdsB += trickThirds;
+        if (lastOurs) thirdsA += trickThirds;
         leader = winSeat;
         inTrick = 0;
         trickThirds = 0;
@@ -111,43 +108,21 @@ struct Table {
     }
 };
 
-// The table at the deal's point. The cards already on the table are played again, from hands
-// that hold them for the moment.
-Table tableAt(const Deal& deal) {
+}  // namespace
+
+int greedyResult(const Deal& deal) {
     Table t;
     t.hands = deal.hands;
     t.leader = deal.leader;
     t.thirdsA = deal.thirds[0];
-    t.thirdsB = deal.thirds[1];
+    // The cards already on the table are played again, from hands that hold them for the moment.
     for (int k = 0; k < deal.inTrick; ++k) {
         t.hands[t.turn()] |= bit(deal.trick[k]);
         t.play(deal.trick[k]);
     }
-    return t;
-}
-
-void playCard(Table& t) {
-    t.play(t.inTrick == 0 ? t.lead() : t.follow());
-}
-
-}  // namespace
-
-int greedyResult(const Deal& deal) {
-    Table t = tableAt(deal);
-    while (t.hands[0] | t.hands[1] | t.hands[2] | t.hands[3] || t.inTrick > 0) playCard(t);
+    while (t.hands[0] | t.hands[1] | t.hands[2] | t.hands[3] || t.inTrick > 0)
+        t.play(t.inTrick == 0 ? t.lead() : t.follow());
     return dealValue(t.thirdsA, t.lastOurs);
-}
-
-Deal greedyTrick(const Deal& deal) {
-    Table t = tableAt(deal);
-    do {
-        playCard(t);
-    } while (t.inTrick > 0);
-    Deal next;
-    next.hands = t.hands;
-    next.leader = t.leader;
-    next.thirds = {t.thirdsA, t.thirdsB};
-    return next;
 }
 
 }  // namespace tressette::solver

@@ -8,9 +8,7 @@
 // the calls, written again in the solver's own cards so that the solver needs nothing of the
 // Esperto. The guess costs a few microseconds; it is often a point or two off, but the
 // searches start nearer the value than from the middle of the range, and they cost least when
-// they start from the value's own whole point (bench/solver_bench). A whole solve goes further
-// (Solver::firstGuess): it plays the deal on with the same policy a trick at a time and solves
-// those points backwards, each from the one after it.
+// they start from the value's own whole point (bench/solver_bench).
 
 #include "ai/solver/solver.h"
 
@@ -18,8 +16,5 @@ namespace tressette::solver {
 
 // Pair 0's result of the deal played out by the greedy policy from `deal`.
 int greedyResult(const Deal& deal);
-// The deal at the start of the next trick, after the greedy policy has played out the trick in
-// progress (the whole trick, when `deal` stands at its start). `deal` must have a card left.
-Deal greedyTrick(const Deal& deal);
 
 }  // namespace tressette::solver

@@ -16,9 +16,6 @@ constexpr int kInfinity = 1 << 14;
 // Endings this short are played out exactly (twoTricks) rather than looked up in the table:
 // quicker than a memory access.
 constexpr int kUntabledTricks = 2;
-// The first guess's chain of solves (firstGuess) stops at this many tricks left, where the
-// searches are cheap from any guess.
-constexpr int kChainEnd = 3;
 
 // The value of the rest of the deal depends on pair 0's thirds so far only through their
 // remainder modulo 3 (the table keeps bounds for each) and through this offset, which the table
@@ -307,13 +304,13 @@ int Solver::searchHere(int alpha, int beta) {
     return follow(ply_, winSeat_, winCard_, trickThirds_, alpha, beta);
 }
 
-int Solver::valueFromHere(int guess, bool pointOnly) {
+int Solver::valueFromHere(int guess) {
     // Null-window searches "is the value at least t?" until the bounds meet; every search
     // returns a bound that may go past t, and every bound is kept. The whole points come first:
     // t is the smallest result of a number of points, starting from the guess's and moving by
     // one point; the results of one number of points (six of them) are then bisected. The guess
     // is the value of a card of the same seat just searched (whose positions the table holds),
-    // the caller's, or else one found from greedy play (first_guess.h): the searches cost least
+    // the caller's, or else a greedy playout's result (first_guess.h): the searches cost least
     // when they start from the value's own whole point, above all the one that fails at the next
     // (bench/solver_bench, bench/campione_bench --calibrate).
     if (tricksLeft_ == 0) return dealValue(thirdsA_, pairOf(leader_) == 0);
@@ -322,7 +319,6 @@ int Solver::valueFromHere(int guess, bool pointOnly) {
     int g = std::clamp(guess, lower, upper);
     while (lower < upper && !stopped_) {
         const int wl = wholePoints(lower), wu = wholePoints(upper);
-        if (pointOnly && wl == wu) return lower;
         const int t = wl < wu ? std::max(lower + 1,
                                          smallestWithPoints(std::clamp(wholePoints(g), wl + 1, wu)))
                               : lower + (upper - lower + 1) / 2;
@@ -393,32 +389,12 @@ Cards Solver::rootInPlay(const Deal& d) {
     return inPlay;
 }
 
-int Solver::firstGuess(const Deal& deal) {
-    // The deal's own value is the best guess, and the value after its first trick is the next
-    // best: the deal is played on by the greedy policy one trick at a time, and from the last
-    // of those points back to the first each is solved to its whole point, starting from the
-    // one after it. The greedy result of the last point starts the chain. The guess is exact
-    // about half the time against a quarter for the greedy result alone, and the chain costs
-    // fewer nodes than it saves (bench/solver_bench).
-    std::array<Deal, kTricks> line;
-    int n = 0;
-    for (Deal d = deal; count(allCards(d.hands)) > kChainEnd * kSeats;)
-        line[n++] = d = greedyTrick(d);
-    int guess = greedyResult(n > 0 ? line[n - 1] : deal);
-    for (int i = n - 1; i >= 0 && !stopped_; --i) {
-        setUp(line[i]);
-        guess = valueFromHere(guess, true);
-    }
-    setUp(deal);
-    return guess;
-}
-
 Solution Solver::solve(const Deal& deal) {
     Solution s;
     setUp(deal);
     table_.newSearch();
     const long before = nodes_;
-    const int v = valueFromHere(firstGuess(deal));
+    const int v = valueFromHere(greedyResult(deal));
     s.value = {v, kDealValue - v};
     // A card that keeps the value: the first, in the usual order, whose null-window search
     // reaches it.

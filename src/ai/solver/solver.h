@@ -110,12 +110,8 @@ class Solver {
     int lastTrick();
     int twoTricks(int alpha, int beta);
 
-    // The value of the current point of the deal for pair 0, found by null-window searches; with
-    // `pointOnly`, a value of the right whole point, the thirds left unsettled.
-    int valueFromHere(int guess, bool pointOnly = false);
-    // Where a solve of `deal` starts its searches (first_guess.h); leaves the solver set up at
-    // `deal`.
-    int firstGuess(const Deal& deal);
+    // The value of the current point of the deal for pair 0, found by null-window searches.
+    int valueFromHere(int guess);
     int searchHere(int alpha, int beta);
     void setUp(const Deal& deal);
 
