@@ -82,7 +82,7 @@ bool WorldSampler::attempt(FastRandom& rng, Level level, World& w) const {
     for (Mask m = pool; m; m &= m - 1) cards[n++] = lowest(m);
     for (int i = n - 1; i > 0; --i) std::swap(cards[i], cards[rng.below(i + 1)]);
     // Ordered by the number of seats that may take each card and, among equals, as shuffled: a
-    // counting sort, as there are at most three.
+    // counting sort, as there are at most three (the seat's own `may` is empty).
     int choices[kCarte];
     int start[kSeats + 1] = {};
     for (int i = 0; i < n; ++i) {
