@@ -55,12 +55,12 @@ std::vector<Stato> posizioni(int smazzate) {
     return out;
 }
 
-void calibra(int smazzate) {
+void calibra(const std::vector<Stato>& tutte) {
     solver::Solver risolutore;
     std::map<int, std::vector<double>> nodi;
     double tuttiNodi = 0, tuttoTempo = 0;
     esperto::FastRandom rng(1);
-    for (const Stato& s : posizioni(smazzate)) {
+    for (const Stato& s : tutte) {
         const esperto::SeatView v = esperto::buildSeatView(s);
         const int rimaste = kCarte - esperto::count(v.played);
         if (rimaste > 32) continue;
@@ -88,12 +88,12 @@ void calibra(int smazzate) {
 // Nodes per ms as the level spends them: every choice among two or more cards that solves at the
 // game's budget, with the level's table and the nodes it buys there, by the cards still to be
 // played, and the longest of those choices.
-void velocita(int smazzate) {
+void velocita(const std::vector<Stato>& tutte) {
     solver::Solver risolutore(campione::kBitTabella);
     std::map<int, std::vector<double>> perScelta;
     std::map<int, double> nodi, tempo;
     uint64_t seme = 1;
-    for (const Stato& s : posizioni(smazzate)) {
+    for (const Stato& s : tutte) {
         const esperto::SeatView v = esperto::buildSeatView(s);
         const int rimaste = kCarte - esperto::count(v.played);
         if (!campione::solvesAt(kTempoEspertoPredefinito, rimaste)) continue;
@@ -150,8 +150,10 @@ void tempi(int smazzate, int budget) {
 
 int main(int argc, char** argv) {
     if (argc > 1 && std::strcmp(argv[1], "--calibrate") == 0) {
-        calibra(argc > 2 ? std::atoi(argv[2]) : kSmazzatePredefinite);
-        velocita(argc > 2 ? std::atoi(argv[2]) : kSmazzatePredefinite);
+        const std::vector<Stato> tutte =
+            posizioni(argc > 2 ? std::atoi(argv[2]) : kSmazzatePredefinite);
+        calibra(tutte);
+        velocita(tutte);
         return 0;
     }
     const int smazzate = argc > 1 ? std::atoi(argv[1]) : kSmazzatePredefinite;

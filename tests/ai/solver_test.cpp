@@ -202,7 +202,7 @@ TEST(Risolutore, ILimitiSenzaRicercaContengonoIlMinimax) {
     }
 }
 
-// Longer endings, four to six tricks, with every remainder of pair A's thirds modulo 3: the
+// Longer endings, four to seven tricks, with every remainder of pair A's thirds modulo 3: the
 // table (shared by the endings, with bounds carried from one remainder to the others) changes
 // nothing against a search with no table, which shares no work. A whole solve, which stops at
 // the first card that keeps the value, finds the same value and such a card.
