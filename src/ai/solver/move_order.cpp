@@ -100,23 +100,24 @@ void orderFollows(const Cards* hands, int leader, int ply, int winSeat, int winC
         return;
     }
     // Throwing a card of another suit: to a trick the partner holds the most points first,
-    // otherwise the cheapest; the lower rank first, then the lower suit.
-    constexpr int kNoPointRanks[] = {0, 1, 2, 3}, kOneThirdRanks[] = {4, 5, 6, 8, 9};
-    auto addRanks = [&](const auto& ranks) {
-        for (int rank : ranks) {
-            for (Cards m = moves & (Cards{1} << rank) * kEveryLane; m; m &= m - 1)
+    // otherwise the cheapest; the lower rank first, then the lower suit. Only the ranks some
+    // suit still has are visited.
+    const Cards ranksHeld =
+        (moves | moves >> kLane | moves >> (2 * kLane) | moves >> (3 * kLane)) & kLaneCards;
+    auto addRanks = [&](Cards laneRanks) {
+        for (Cards r = ranksHeld & laneRanks; r; r &= r - 1) {
+            for (Cards m = moves & (Cards{1} << lowest(r)) * kEveryLane; m; m &= m - 1)
                 out.card[out.size++] = lowest(m);
         }
     };
-    const int asso[] = {kAssoRank};
     if (partnerHolds) {
-        addRanks(asso);
-        addRanks(kOneThirdRanks);
-        addRanks(kNoPointRanks);
+        addRanks(kAssoLane);
+        addRanks(kOneThirdLane);
+        addRanks(kNoPointsLane);
     } else {
-        addRanks(kNoPointRanks);
-        addRanks(kOneThirdRanks);
-        addRanks(asso);
+        addRanks(kNoPointsLane);
+        addRanks(kOneThirdLane);
+        addRanks(kAssoLane);
     }
 }
 

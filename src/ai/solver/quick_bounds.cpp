@@ -26,13 +26,27 @@ constexpr LaneTables kLanes = makeLaneTables();
 // The least a seat holding `held` (one suit's lane) gives to `tricks` tricks led in that suit:
 // it follows with its cards of no points first, then those of one third, the Asso last; once out
 // of the suit it may throw a card of no points (counted as nothing).
-int cheapestFollow(Cards held, int tricks) {
+constexpr int cheapestFollow(Cards held, int tricks) {
     const int take = std::min<int>(tricks, kLanes.cards[held]);
     const int none = kLanes.cards[held & kNoPointsLane];
     const int ones = kLanes.cards[held & kOneThirdLane];
     const int beyondNone = std::max(take - none, 0);
     return std::min(beyondNone, ones) + kThirdsPerPoint * std::max(beyondNone - ones, 0);
 }
+
+// The same for every lane and number of tricks, looked up at every bound.
+struct FollowTable {
+    std::array<std::array<uint8_t, kRanks + 1>, kLaneCards + 1> least{};
+};
+constexpr FollowTable makeFollowTable() {
+    FollowTable t;
+    for (Cards lane = 0; lane <= kLaneCards; ++lane) {
+        for (int tricks = 0; tricks <= kRanks; ++tricks)
+            t.least[lane][tricks] = static_cast<uint8_t>(cheapestFollow(lane, tricks));
+    }
+    return t;
+}
+constexpr FollowTable kFollows = makeFollowTable();
 
 // Each suit's sure winners: the cards of the seat holding its strongest card that are stronger
 // than every other card of the suit (no other seat has any), the tricks they take played one
@@ -46,13 +60,14 @@ using Suits = std::array<SuitWinners, kSuits>;
 
 Suits suitWinners(const Cards* hands, Cards all) {
     Suits out;
+    // The seat of a card in two bits, one plane each (seat 1: the low plane, 2: the high, 3: both).
+    const Cards lowPlane = hands[1] | hands[3], highPlane = hands[2] | hands[3];
     for (int suit = 0; suit < kSuits; ++suit) {
         const int shift = kLane * suit;
         const Cards lane = (all >> shift) & kLaneCards;
         if (!lane) continue;
         const Cards top = bit(highest(lane) + shift);
-        int holder = 0;
-        while (!(hands[holder] & top)) ++holder;
+        const int holder = ((lowPlane & top) ? 1 : 0) | ((highPlane & top) ? 2 : 0);
         const Cards my = (hands[holder] >> shift) & kLaneCards;
         const Cards theirs = lane & ~my;
         const Cards run = theirs ? my & ~((Cards{2} << highest(theirs)) - 1) : my;
@@ -61,7 +76,7 @@ Suits suitWinners(const Cards* hands, Cards all) {
         w.tricks = kLanes.cards[run];
         w.thirds = kLanes.thirds[run];
         for (int k = 1; k < kSeats; ++k)
-            w.thirds += cheapestFollow((hands[(holder + k) & 3] >> shift) & kLaneCards, w.tricks);
+            w.thirds += kFollows.least[(hands[(holder + k) & 3] >> shift) & kLaneCards][w.tricks];
     }
     return out;
 }
