@@ -34,32 +34,36 @@ constexpr int cheapestFollow(Cards held, int tricks) {
     return std::min(beyondNone, ones) + kThirdsPerPoint * std::max(beyondNone - ones, 0);
 }
 
-// The same for every lane and number of tricks, looked up at every bound.
+// The same for every number of tricks and lane, looked up at every bound.
 struct FollowTable {
-    std::array<std::array<uint8_t, kRanks + 1>, kLaneCards + 1> least{};
+    std::array<std::array<uint8_t, kLaneCards + 1>, kRanks + 1> least{};
 };
 constexpr FollowTable makeFollowTable() {
     FollowTable t;
-    for (Cards lane = 0; lane <= kLaneCards; ++lane) {
-        for (int tricks = 0; tricks <= kRanks; ++tricks)
-            t.least[lane][tricks] = static_cast<uint8_t>(cheapestFollow(lane, tricks));
+    for (int tricks = 0; tricks <= kRanks; ++tricks) {
+        for (Cards lane = 0; lane <= kLaneCards; ++lane)
+            t.least[tricks][lane] = static_cast<uint8_t>(cheapestFollow(lane, tricks));
     }
     return t;
 }
 constexpr FollowTable kFollows = makeFollowTable();
 
+struct Winners {
+    int tricks = 0, thirds = 0;
+};
+
 // Each suit's sure winners: the cards of the seat holding its strongest card that are stronger
 // than every other card of the suit (no other seat has any), the tricks they take played one
 // after the other, and the thirds those tricks bring at the least, the other seats following
-// with their cheapest cards.
-struct SuitWinners {
-    int holder = -1;  // -1: the suit is out
-    int tricks = 0, thirds = 0;
+// with their cheapest cards. They are added up by the seat that holds them, which also notes
+// the suits it holds the strongest card of.
+struct SeatWinners {
+    std::array<Winners, kSeats> own{};
+    std::array<Cards, kSeats> topSuits{};  // every card of those suits
 };
-using Suits = std::array<SuitWinners, kSuits>;
 
-Suits suitWinners(const Cards* hands, Cards all) {
-    Suits out;
+SeatWinners seatWinners(const Cards* hands, Cards all) {
+    SeatWinners out;
     // The seat of a card in two bits, one plane each (seat 1: the low plane, 2: the high, 3: both).
     const Cards lowPlane = hands[1] | hands[3], highPlane = hands[2] | hands[3];
     for (int suit = 0; suit < kSuits; ++suit) {
@@ -71,19 +75,17 @@ Suits suitWinners(const Cards* hands, Cards all) {
         const Cards my = (hands[holder] >> shift) & kLaneCards;
         const Cards theirs = lane & ~my;
         const Cards run = theirs ? my & ~((Cards{2} << highest(theirs)) - 1) : my;
-        SuitWinners& w = out[suit];
-        w.holder = holder;
-        w.tricks = kLanes.cards[run];
-        w.thirds = kLanes.thirds[run];
+        const int tricks = kLanes.cards[run];
+        int thirds = kLanes.thirds[run];
+        const auto& least = kFollows.least[tricks];
         for (int k = 1; k < kSeats; ++k)
-            w.thirds += kFollows.least[(hands[(holder + k) & 3] >> shift) & kLaneCards][w.tricks];
+            thirds += least[(hands[(holder + k) & 3] >> shift) & kLaneCards];
+        out.own[holder].tricks += tricks;
+        out.own[holder].thirds += thirds;
+        out.topSuits[holder] |= suitCards(suit);
     }
     return out;
 }
-
-struct Winners {
-    int tricks = 0, thirds = 0;
-};
 
 // The sure winners of `seat` on lead; then a card led to a suit whose strongest card its partner
 // holds passes the partner the lead, and the partner plays its own sure winners in turn. The
@@ -91,45 +93,26 @@ struct Winners {
 // to give to them unless the two seats' sure winners are more than the tricks left, and then its
 // cards are sure winners from there on, every trick goes to the pair, and it keeps one of the
 // suit it is reached by.
-Winners pairWinners(const Cards* hands, const Suits& suits, int seat) {
+Winners pairWinners(const Cards* hands, const SeatWinners& w, int seat) {
     const int partner = partnerOf(seat);
-    Winners own, partners;
-    bool reached = false;
-    for (int suit = 0; suit < kSuits; ++suit) {
-        const SuitWinners& w = suits[suit];
-        if (w.holder == seat) {
-            own.tricks += w.tricks;
-            own.thirds += w.thirds;
-        } else if (w.holder == partner) {
-            partners.tricks += w.tricks;
-            partners.thirds += w.thirds;
-            reached |= (hands[seat] & suitCards(suit)) != 0;
-        }
+    Winners out = w.own[seat];
+    if (hands[seat] & w.topSuits[partner]) {
+        out.tricks += w.own[partner].tricks;
+        out.thirds += w.own[partner].thirds;
     }
-    if (reached) {
-        own.tricks += partners.tricks;
-        own.thirds += partners.thirds;
-    }
-    return own;
+    return out;
 }
 
 // What the opponents surely take when the leader's pair has no sure winners: then an opponent
 // holds the strongest card of every suit the leader holds, so whatever it leads hands that
 // opponent the lead, and the leader picks the suit that gives the opponents the least. Every trick
 // left, when every suit gives them all.
-Winners opponentsLead(const Cards* hands, const Suits& suits, int leader, int tricksLeft,
+Winners opponentsLead(const Cards* hands, const SeatWinners& w, int leader, int tricksLeft,
                       int left) {
-    Winners byOpponent[2];
-    bool known[2] = {false, false};
     Winners least{tricksLeft, left};
-    for (int suit = 0; suit < kSuits; ++suit) {
-        if (!(hands[leader] & suitCards(suit))) continue;
-        const int holder = suits[suit].holder;
-        Winners& o = byOpponent[holder >> 1];
-        if (!known[holder >> 1]) {
-            o = pairWinners(hands, suits, holder);
-            known[holder >> 1] = true;
-        }
+    for (const int opponent : {nextSeat(leader), nextSeat(partnerOf(leader))}) {
+        if (!(hands[leader] & w.topSuits[opponent])) continue;
+        const Winners o = pairWinners(hands, w, opponent);
         if (o.tricks >= tricksLeft) continue;
         least.tricks = 0;
         least.thirds = std::min(least.thirds, o.thirds);
@@ -154,10 +137,10 @@ Bounds boundsFrom(int pair, Winners sure, int thirdsA, int left, int tricksLeft)
 Bounds quickBounds(const Cards* hands, int leader, int thirdsA, int left, int tricksLeft) {
     // The leader's sure winners, and its partner's when reached: the pair keeps the lead while
     // it plays them. Without any, the opponents take the lead and theirs.
-    const Suits suits = suitWinners(hands, hands[0] | hands[1] | hands[2] | hands[3]);
-    const Winners w = pairWinners(hands, suits, leader);
+    const SeatWinners seats = seatWinners(hands, hands[0] | hands[1] | hands[2] | hands[3]);
+    const Winners w = pairWinners(hands, seats, leader);
     if (w.tricks > 0) return boundsFrom(pairOf(leader), w, thirdsA, left, tricksLeft);
-    return boundsFrom(pairOf(leader) ^ 1, opponentsLead(hands, suits, leader, tricksLeft, left),
+    return boundsFrom(pairOf(leader) ^ 1, opponentsLead(hands, seats, leader, tricksLeft, left),
                       thirdsA, left, tricksLeft);
 }
 

@@ -69,30 +69,29 @@ int Solver::twoTricks(int alpha, int beta) {
     // one it does not play to the first trick it plays to the last.
     const int l = leader_;
     int card[kSeats][2], thirds[kSeats][2];
+    Cards held[kSeats];
+    int8_t seatOf[kSuits * kLane];  // by card: the seat holding it, in play order
     for (int k = 0; k < kSeats; ++k) {
         const Cards h = hand_[(l + k) & 3];
+        held[k] = h;
         card[k][0] = lowest(h);
         card[k][1] = highest(h);
         thirds[k][0] = thirdsOf(card[k][0]);
         thirds[k][1] = thirdsOf(card[k][1]);
+        seatOf[card[k][0]] = seatOf[card[k][1]] = static_cast<int8_t>(k);
     }
     int leaves = 0;
-    // The result once every seat's first card is chosen (j0..j3 = 0 or 1).
+    // The result once every seat's first card is chosen (j0..j3 = 0 or 1). Each trick goes to
+    // the strongest card of the suit led, the highest of the trick's cards in that suit.
     auto leaf = [&](int j0, int j1, int j2, int j3) {
         ++leaves;
-        const int f[kSeats] = {card[0][j0], card[1][j1], card[2][j2], card[3][j3]};
-        const int o[kSeats] = {card[0][1 - j0], card[1][1 - j1], card[2][1 - j2], card[3][1 - j3]};
+        const Cards first =
+            bit(card[0][j0]) | bit(card[1][j1]) | bit(card[2][j2]) | bit(card[3][j3]);
         const int firstThirds = thirds[0][j0] + thirds[1][j1] + thirds[2][j2] + thirds[3][j3];
-        const int led = suitOf(f[0]);
-        int w = 0;
-        for (int k = 1; k < kSeats; ++k) {
-            if (suitOf(f[k]) == led && f[k] > f[w]) w = k;
-        }
-        const int lastLed = suitOf(o[w]);
-        int w2 = w;
-        for (int k = 0; k < kSeats; ++k) {
-            if (suitOf(o[k]) == lastLed && o[k] > o[w2]) w2 = k;
-        }
+        const int w = seatOf[highest(first & suitCards(suitOf(card[0][j0])))];
+        const Cards last = (held[0] | held[1] | held[2] | held[3]) & ~first;
+        const int lastLed = suitOf(lowest(held[w] & last));
+        const int w2 = seatOf[highest(last & suitCards(lastLed))];
         const bool firstOurs = ((l + w) & 1) == 0, lastOurs = ((l + w2) & 1) == 0;
         const int t =
             thirdsA_ + (firstOurs ? firstThirds : 0) + (lastOurs ? thirdsLeft_ - firstThirds : 0);
