@@ -13,17 +13,13 @@ namespace tressette::solver {
 // with no card of `inPlay` between them and the same points play alike, so only the weakest is
 // kept.
 inline Cards representatives(Cards legal, Cards inPlay) {
-    Cards out = 0;
-    for (Cards m = legal; m; m &= m - 1) {
-        const int c = lowest(m);
-        const Cards below = inPlay & suitCards(suitOf(c)) & (bit(c) - 1);
-        if (below) {
-            const int p = highest(below);
-            if ((legal & bit(p)) && thirdsOf(p) == thirdsOf(c)) continue;
-        }
-        out |= bit(c);
-    }
-    return out;
+    // The cards of `sources` whose next weaker card in play is also among them: a bit one above
+    // each source runs up through the cards no longer in play (an addition's carry) and stops
+    // on the next card in play.
+    const Cards gone = kEveryCard & ~inPlay;
+    auto followers = [gone](Cards sources) { return (gone + (sources << 1)) & sources; };
+    // One Asso to a suit: only cards of no points and of one third can run together.
+    return legal & ~(followers(legal & kNoPointsCards) | followers(legal & kOneThirdCards));
 }
 
 // Cards in the order to try them, best guess first. Only the first `size` cards are ever read,
