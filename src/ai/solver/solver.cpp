@@ -70,7 +70,7 @@ int Solver::twoTricks(int alpha, int beta) {
     const int l = leader_;
     int card[kSeats][2], thirds[kSeats][2];
     Cards held[kSeats];
-    int8_t seatOf[kSuits * kLane];  // by card: the seat holding it, in play order
+    std::array<int8_t, kSuits * kLane> seatOf{};  // by card: the seat holding it, in play order
     for (int k = 0; k < kSeats; ++k) {
         const Cards h = hand_[(l + k) & 3];
         held[k] = h;
