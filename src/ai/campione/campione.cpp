@@ -43,7 +43,9 @@ constexpr double kDueAllaTrentadue = 4294967296.0;
 // still to be played: a node of a larger position costs more (more cards to order and bound,
 // more table reads that miss the cache). bench/campione_bench.cpp --calibrate measures them as
 // the level spends them at the game's budget: 64,000 with 31 cards left, rising to 98,000 with
-// 21 and more below, the longest choices about a third slower than the average.
+// 21 and more below, the longest choices about a third slower than the average. The solver has
+// since been made cheaper node for node (the same nodes; 66,000-84,000 and 104,000-135,000 in
+// later runs), and the rates were kept: changing them would change the level's play.
 constexpr int kCarteNodiVeloci = 21;
 constexpr long kNodiPerMsGrandi = 45000;  // with more cards left than kCarteNodiVeloci
 constexpr long kNodiPerMs = 60000;
