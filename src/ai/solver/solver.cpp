@@ -80,6 +80,7 @@ int Solver::twoTricks(int alpha, int beta) {
         thirds[k][1] = thirdsOf(card[k][1]);
         seatOf[card[k][0]] = seatOf[card[k][1]] = static_cast<int8_t>(k);
     }
+    const Cards all = held[0] | held[1] | held[2] | held[3];
     int leaves = 0;
     // The result once every seat's first card is chosen (j0..j3 = 0 or 1). Each trick goes to
     // the strongest card of the suit led, the highest of the trick's cards in that suit.
@@ -89,7 +90,7 @@ int Solver::twoTricks(int alpha, int beta) {
             bit(card[0][j0]) | bit(card[1][j1]) | bit(card[2][j2]) | bit(card[3][j3]);
         const int firstThirds = thirds[0][j0] + thirds[1][j1] + thirds[2][j2] + thirds[3][j3];
         const int w = seatOf[highest(first & suitCards(suitOf(card[0][j0])))];
-        const Cards last = (held[0] | held[1] | held[2] | held[3]) & ~first;
+        const Cards last = all & ~first;
         const int lastLed = suitOf(lowest(held[w] & last));
         const int w2 = seatOf[highest(last & suitCards(lastLed))];
         const bool firstOurs = ((l + w) & 1) == 0, lastOurs = ((l + w2) & 1) == 0;
