@@ -10,6 +10,7 @@
 #include <bit>
 #include <cstdint>
 
+#include "ai/bit_count.h"
 #include "rules/card.h"
 
 namespace tressette::esperto {
@@ -64,7 +65,7 @@ constexpr uint8_t codeOfIndex(int card) {
 }
 
 constexpr int count(Mask m) {
-    return std::popcount(m);
+    return bitCount(m);
 }
 constexpr int lowest(Mask m) {
     return std::countr_zero(m);

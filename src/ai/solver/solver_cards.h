@@ -11,6 +11,7 @@
 #include <bit>
 #include <cstdint>
 
+#include "ai/bit_count.h"
 #include "rules/card.h"
 
 namespace tressette::solver {
@@ -66,20 +67,8 @@ constexpr Cards suitCards(int suit) {
 constexpr int thirdsOf(int card) {
     return kThirdsOfRank[rankOf(card)];
 }
-// The number of cards in a set. Without the processor's own instruction (the program is built
-// for every x86-64) the compiler would call a library routine; this is quicker.
 constexpr int count(Cards m) {
-#if defined(__POPCNT__)
-    return std::popcount(m);
-#else
-    constexpr Cards kOdd = 0x5555555555555555ull, kPairs = 0x3333333333333333ull,
-                    kNibbles = 0x0F0F0F0F0F0F0F0Full, kBytes = 0x0101010101010101ull;
-    constexpr int kTopByte = 56;
-    m -= (m >> 1) & kOdd;
-    m = (m & kPairs) + ((m >> 2) & kPairs);
-    m = (m + (m >> 4)) & kNibbles;
-    return static_cast<int>((m * kBytes) >> kTopByte);
-#endif
+    return bitCount(m);
 }
 constexpr int lowest(Cards m) {
     return std::countr_zero(m);
