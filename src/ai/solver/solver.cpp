@@ -80,7 +80,7 @@ int Solver::twoTricks(int alpha, int beta) {
         thirds[k][1] = thirdsOf(card[k][1]);
         seatOf[card[k][0]] = seatOf[card[k][1]] = static_cast<int8_t>(k);
     }
-    const Cards all = held[0] | held[1] | held[2] | held[3];
+    const Cards all = allCards(hand_);
     int leaves = 0;
     // The result once every seat's first card is chosen (j0..j3 = 0 or 1). Each trick goes to
     // the strongest card of the suit led, the highest of the trick's cards in that suit.
