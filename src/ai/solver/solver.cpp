@@ -181,16 +181,13 @@ int Solver::lead(int alpha, int beta) {
         const int killer = killer_[tricksLeft_][leader_];
         if (killer != kNoCard && (reps & bit(killer))) first = killer;
     }
-    MoveList moves;
-    orderLeads(hand_.data(), leader_, reps, first, moves);
-
     const long before = nodes_;
     const bool maxing = pairOf(leader_) == 0;
     int a = a0, b = b0;
     int best = maxing ? -kInfinity : kInfinity, bestCard = kNoCard;
     Cards& h = hand_[leader_];
-    for (int i = 0; i < moves.size; ++i) {
-        const int c = moves.card[i];
+    // One lead searched; true when it closes the window.
+    auto tryLead = [&](int c) {
         tally(tricksLeft_, 1);
         h ^= bit(c);
         const int v = follow(1, leader_, c, thirdsOf(c), a, b);
@@ -200,9 +197,17 @@ int Solver::lead(int alpha, int beta) {
             a = std::max(a, v);
         else
             b = std::min(b, v);
-        if (a >= b) {
-            killer_[tricksLeft_][leader_] = c;
-            break;
+        if (a < b) return false;
+        killer_[tricksLeft_][leader_] = c;
+        return true;
+    };
+    // The table's or the killer's lead goes first, and most often closes the window at once:
+    // the other leads are ordered only when it does not.
+    if (first == kNoCard || !tryLead(first)) {
+        MoveList moves;
+        orderLeads(hand_.data(), leader_, reps, first, moves);
+        for (int i = first == kNoCard ? 0 : 1; i < moves.size; ++i) {
+            if (tryLead(moves.card[i])) break;
         }
     }
     if (stopped_) return alpha;
