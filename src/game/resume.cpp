@@ -31,7 +31,8 @@ std::optional<PuntoSicuro> Gioco::riprendoPartita() {
     MenuDelGioco& m = f.menu();
     for (int i = 1; i <= 2; ++i) m.checked(Voce::menu_call_yes, i, i == s.Chiamate_Tutti);
     for (int i = 0; i <= 1; ++i) m.checked(Voce::menu_punti, i, i == s.Punteggio_Scelto);
-    for (int i = 0; i <= 1; ++i) m.checked(Voce::livello, i, i == s.Livello);
+    for (int i = kLivelloNormale; i <= kLivelloCampione; ++i)
+        m.checked(Voce::livello, i, i == s.Livello);
     for (Voce voce : {Voce::personalize_players, Voce::menu_NewGame, Voce::continue_,
                       Voce::menu_call, Voce::menu_score, Voce::menu_livello, Voce::menu_replay})
         m.enabled(voce, 0, false);

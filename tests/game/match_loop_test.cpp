@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <gtest/gtest.h>
 
+#include "match/match_format.h"
+#include "rules/file_signature.h"
 #include "support/scenario.h"
 
 namespace tressette::prova {
@@ -18,8 +20,8 @@ struct Partite {
     // Called between deals with the deals seen so far; it may choose a menu item and return true.
     using Scelta = std::function<bool(std::vector<Smazzata>&)>;
     // Matches to 31, so that the first deals of a match do not end it.
-    explicit Partite(Scelta scelta)
-        : partita(impostazioni({.punteggio = 1})), persona(partita.g, partita.p) {
+    explicit Partite(Scelta scelta, Opzioni opzioni = {.punteggio = 1})
+        : partita(impostazioni(opzioni)), persona(partita.g, partita.p) {
         spia.distribuita = [&](const Stato& s) {
             deals.push_back({numeroPartita, s.Smazzata, s.Cartaro, s.Turno, s.Mazzo});
         };
@@ -130,6 +132,52 @@ TEST(Main, RipetereDopoLaPrimaSmazzataNonFaNulla) {
     ASSERT_EQ(p.deals.size(), 2u);
     EXPECT_EQ(p.deals[1].numero, 2);  // "Continua" went on; the replay did nothing
     EXPECT_TRUE(p.partita.p.messaggi.empty());
+}
+
+// The match file of a match closed after its first deal, played at the Normale level, with
+// its level line changed to `livello` (and signed again).
+std::string partitaAlLivello(int livello) {
+    Partite* pp = nullptr;
+    Partite p([&](std::vector<Smazzata>&) {
+        pp->partita.p.chiudiFinestra();
+        return true;
+    });
+    pp = &p;
+    EXPECT_EQ(p.partita.esegui(), 0);
+    const std::string testo = p.partita.file(kNomeFilePartita);
+    const std::optional<std::string_view> corpo = corpoFirmato(testo);
+    if (!corpo) return {};
+    std::string nuovo(*corpo);
+    const size_t riga = nuovo.find("\nopzioni ");
+    const size_t fine = nuovo.find('\n', riga + 1);
+    if (riga == std::string::npos || fine == std::string::npos) return {};
+    nuovo[fine - 1] = static_cast<char>('0' + livello);
+    return conRigaFinale(nuovo);
+}
+
+// A match resumed at start-up marks its own level in the menu, whatever level the settings
+// hold: one mark, on the match's level.
+TEST(Main, LaPartitaRipresaSegnaIlSuoLivello) {
+    struct Caso {
+        int impostazioni, partita;
+    };
+    for (const Caso c : {Caso{0, 2}, Caso{2, 1}, Caso{1, 0}}) {
+        const std::string file = partitaAlLivello(c.partita);
+        ASSERT_FALSE(file.empty());
+        PartitaHeadless partita(impostazioni({.punteggio = 1, .livello = c.impostazioni}));
+        PersonaAutomatica persona(partita.g, partita.p);
+        partita.p.persona([&] {
+            if (!PersonaAutomatica::fraLeSmazzate(partita.g.s)) return persona();
+            partita.p.chiudiFinestra();
+            return true;
+        });
+        partita.p.archivioInMemoria().metti(partita.cartella / kNomeFilePartita, file);
+        EXPECT_EQ(partita.esegui(), 0);
+        EXPECT_EQ(partita.g.s.Livello, c.partita);
+        for (int i = 0; i <= 2; ++i)
+            EXPECT_EQ(partita.f.menu().checked(Voce::livello, i), i == c.partita)
+                << "impostazioni " << c.impostazioni << ", partita " << c.partita << ", voce " << i;
+    }
 }
 
 TEST(Main, NuovaPartitaFraDueSmazzate) {

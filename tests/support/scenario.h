@@ -37,6 +37,7 @@ struct Opzioni {
     int cartaro = 0;
     int lingua = 0;
     int guida = 0;
+    int livello = 0;
 };
 
 inline std::string configurazione(const Opzioni& o) {
@@ -51,6 +52,7 @@ inline std::string configurazione(const Opzioni& o) {
     s.Cartaro = static_cast<uint8_t>(o.cartaro);
     s.Lingua = static_cast<uint8_t>(o.lingua);
     s.Guida = static_cast<uint8_t>(o.guida);
+    s.Livello = static_cast<uint8_t>(o.livello);
     return testoConfigurazione(s);
 }
 
