@@ -20,16 +20,27 @@ constexpr long kAccusiMassimi = 20;
 // Memoria's characters as the file writes them: NUL, held, played.
 constexpr char kMemoriaVuota = '.';
 constexpr char kMemoriaGiocata = '_';
+constexpr int kValoriPerSeme = 10;  // Memoria's values of one suit, 1..10
+
+// A match file of a whole match is a few kilobytes: room for it from the start.
+constexpr size_t kCapienzaTesto = 8192;
+// Room for the digits of a long and its sign.
+constexpr size_t kCifreNumero = 24;
 
 class Scrittore {
   public:
+    Scrittore() { t_.reserve(kCapienzaTesto); }
     Scrittore& chiave(std::string_view k) {
         t_ += k;
         return *this;
     }
+    // The number's digits go straight into the text, with no string of their own: the file is
+    // written at every trick.
     Scrittore& operator<<(long v) {
-        t_ += ' ';
-        t_ += std::to_string(v);
+        char cifre[kCifreNumero];
+        cifre[0] = ' ';
+        const char* fine = std::to_chars(cifre + 1, cifre + kCifreNumero, v).ptr;
+        t_.append(cifre, static_cast<size_t>(fine - cifre));
         return *this;
     }
     Scrittore& testo(std::string_view v) {
@@ -143,12 +154,14 @@ void scriviCorpo(Scrittore& w, const Stato& s, const DatiPartita& d) {
     for (int posto = 1; posto <= kPosti; ++posto) {
         w.chiave("memoria") << posto;
         for (int seme = 1; seme <= kSemi; ++seme) {
-            std::string g;
-            for (int v = 1; v <= 10; ++v) {
+            char g[kValoriPerSeme];
+            for (int v = 1; v <= kValoriPerSeme; ++v) {
                 const char c = s.Memoria[posto][seme][v];
-                g += c == '\0' ? kMemoriaVuota : c == kSegnoTenuta ? kSegnoTenuta : kMemoriaGiocata;
+                g[v - 1] = c == '\0'           ? kMemoriaVuota
+                           : c == kSegnoTenuta ? kSegnoTenuta
+                                               : kMemoriaGiocata;
             }
-            w.testo(g);
+            w.testo(std::string_view(g, kValoriPerSeme));
         }
         w.riga();
     }
@@ -304,8 +317,8 @@ PartitaLetta leggiTestoPartita(std::string_view testo) {
         r.n<int>(posto, posto);
         for (int seme = 1; seme <= kSemi; ++seme) {
             const std::string_view g = r.parola();
-            if (g.size() != 10) r.errore("memoria non valida");
-            for (int v = 1; v <= 10; ++v) {
+            if (g.size() != kValoriPerSeme) r.errore("memoria non valida");
+            for (int v = 1; v <= kValoriPerSeme; ++v) {
                 const char c = g[v - 1];
                 if (c != kMemoriaVuota && c != kSegnoTenuta && c != kMemoriaGiocata)
                     r.errore("memoria non valida");

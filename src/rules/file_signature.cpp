@@ -2,6 +2,7 @@
 #include "rules/file_signature.h"
 
 #include <cstdint>
+#include <utility>
 
 namespace tressette {
 
@@ -23,6 +24,11 @@ std::string rigaFinale(std::string_view corpo) {
 
 std::string conRigaFinale(std::string_view corpo) {
     return std::string(corpo) + rigaFinale(corpo);
+}
+
+std::string conRigaFinale(std::string&& corpo) {
+    corpo += rigaFinale(corpo);
+    return std::move(corpo);
 }
 
 std::optional<std::string_view> corpoFirmato(std::string_view testo) {

@@ -12,6 +12,8 @@ namespace tressette {
 
 // The text with its end line added.
 std::string conRigaFinale(std::string_view corpo);
+// The same, adding the line to a text the caller gives up, with no copy of it.
+std::string conRigaFinale(std::string&& corpo);
 
 // The body of a text whose end line matches it; nothing for a text cut short or changed.
 std::optional<std::string_view> corpoFirmato(std::string_view testo);
