@@ -132,7 +132,7 @@ void Superficie::scrivi(std::string_view testo, bool aCapo) {
         // most one such text, most often near the end.
         for (size_t i = elenco_.size(); i-- > 0;) {
             const Disegno& d = elenco_[i];
-            if (!superato_[i] && d.y1 == y_ && d.x1 == x_ && d.tipo == Disegno::Tipo::Testo &&
+            if (d.tipo == Disegno::Tipo::Testo && d.y1 == y_ && d.x1 == x_ && !superato_[i] &&
                 d.punti == punti_ && d.testo == testo) {
                 superato_[i] = true;
                 ++superati_;
