@@ -24,7 +24,7 @@ constexpr int kValoriPerSeme = 10;  // Memoria's values of one suit, 1..10
 
 // A match file of a whole match is a few kilobytes: room for it from the start.
 constexpr size_t kCapienzaTesto = 8192;
-// Room for the digits of a long and its sign.
+// Room for a space, the digits of a long and its sign.
 constexpr size_t kCifreNumero = 24;
 
 class Scrittore {

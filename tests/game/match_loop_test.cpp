@@ -20,8 +20,8 @@ struct Partite {
     // Called between deals with the deals seen so far; it may choose a menu item and return true.
     using Scelta = std::function<bool(std::vector<Smazzata>&)>;
     // Matches to 31, so that the first deals of a match do not end it.
-    explicit Partite(Scelta scelta, Opzioni opzioni = {.punteggio = 1})
-        : partita(impostazioni(opzioni)), persona(partita.g, partita.p) {
+    explicit Partite(Scelta scelta)
+        : partita(impostazioni({.punteggio = 1})), persona(partita.g, partita.p) {
         spia.distribuita = [&](const Stato& s) {
             deals.push_back({numeroPartita, s.Smazzata, s.Cartaro, s.Turno, s.Mazzo});
         };
