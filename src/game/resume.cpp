@@ -29,10 +29,7 @@ std::optional<PuntoSicuro> Gioco::riprendoPartita() {
 
     // The options in force for the match, and the menus as the match left them.
     MenuDelGioco& m = f.menu();
-    for (int i = 1; i <= 2; ++i) m.checked(Voce::menu_call_yes, i, i == s.Chiamate_Tutti);
-    for (int i = 0; i <= 1; ++i) m.checked(Voce::menu_punti, i, i == s.Punteggio_Scelto);
-    for (int i = kLivelloNormale; i <= kLivelloCampione; ++i)
-        m.checked(Voce::livello, i, i == s.Livello);
+    configurazione.segnoOpzioniDellaPartita();
     for (Voce voce : {Voce::personalize_players, Voce::menu_NewGame, Voce::continue_,
                       Voce::menu_call, Voce::menu_score, Voce::menu_livello, Voce::menu_replay})
         m.enabled(voce, 0, false);

@@ -3,6 +3,7 @@
 
 #include <charconv>
 #include <cstdio>
+#include <utility>
 
 #include "rules/file_signature.h"
 
@@ -140,7 +141,7 @@ std::string testoRegistro(const Registro& r) {
              std::to_string(p.livello) + " " + std::to_string(p.meta) + " " + nomeEsito(p.esito) +
              "\n";
     }
-    return conRigaFinale(t);
+    return conRigaFinale(std::move(t));
 }
 
 Registro leggiTestoRegistro(std::string_view testo) {

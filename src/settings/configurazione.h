@@ -23,6 +23,9 @@ class Configurazione : public ParteDelGioco {
     void menu_card_rustle_Click(int Index);
     void livello_Click(int Index);
     void lingua_Click(int Index);
+    // Marks the options a match keeps (calls, score, level) in their menus, one mark each, as
+    // the state holds them: a resumed match shows its own.
+    void segnoOpzioniDellaPartita();
     // Gives every text of the window, the panels and the fixed tables in the language chosen.
     void applicoLingua();
     void personalize_players_Click();

@@ -53,38 +53,59 @@ void Configurazione::Set_Write() {
 }
 
 namespace {
-void spostoSpunta(MenuDelGioco& m, Voce voce, int da, int a, int scelta) {
-    for (int i = da; i <= a; ++i) m.checked(voce, i, false);
-    m.checked(voce, scelta, true);
+
+// An option menu: its items' indexes run from `da` to `a`, one of them marked.
+struct MenuOpzione {
+    Voce voce;
+    int da, a;
+    bool contiene(int indice) const { return indice >= da && indice <= a; }
+};
+constexpr MenuOpzione kVelocita{Voce::velocita_gioco, 1, 3};
+constexpr MenuOpzione kChiamate{Voce::menu_call_yes, 1, 2};
+constexpr MenuOpzione kPunti{Voce::menu_punti, 0, 1};
+constexpr MenuOpzione kFruscio{Voce::menu_card_rustle, 0, 1};
+constexpr MenuOpzione kLingua{Voce::lingua, kLinguaItaliana, kLinguaInglese};
+constexpr MenuOpzione kLivelli{Voce::livello, kLivelloNormale, kLivelloCampione};
+
+void spostoSpunta(MenuDelGioco& m, const MenuOpzione& o, int scelta) {
+    for (int i = o.da; i <= o.a; ++i) m.checked(o.voce, i, false);
+    m.checked(o.voce, scelta, true);
 }
+
 }  // namespace
 
+void Configurazione::segnoOpzioniDellaPartita() {
+    spostoSpunta(f.menu(), kChiamate, s.Chiamate_Tutti);
+    spostoSpunta(f.menu(), kPunti, s.Punteggio_Scelto);
+    spostoSpunta(f.menu(), kLivelli, s.Livello);
+}
+
 void Configurazione::velocita_gioco_Click(int Index) {
-    if (Index < 1 || Index > 3) return;
-    spostoSpunta(f.menu(), Voce::velocita_gioco, 1, 3, Index);
+    if (!kVelocita.contiene(Index)) return;
+    spostoSpunta(f.menu(), kVelocita, Index);
     s.Ritardo_Base = static_cast<float>(Index * tempi::kRitardoPerVelocita);
     s.Velocita = static_cast<uint8_t>(Index);
     Set_Write();
 }
 
 void Configurazione::menu_call_yes_Click(int Index) {
-    if (Index < 1 || Index > 2) return;
-    spostoSpunta(f.menu(), Voce::menu_call_yes, 1, 2, Index);
+    if (!kChiamate.contiene(Index)) return;
+    spostoSpunta(f.menu(), kChiamate, Index);
     s.Chiamate_Tutti = static_cast<uint8_t>(Index);
     Set_Write();
 }
 
 void Configurazione::menu_punti_Click(int Index) {
-    if (Index < 0 || Index > 1) return;
+    if (!kPunti.contiene(Index)) return;
     s.Punteggio_Scelto = static_cast<uint8_t>(Index);
-    spostoSpunta(f.menu(), Voce::menu_punti, 0, 1, Index);
+    spostoSpunta(f.menu(), kPunti, Index);
     Set_Write();
 }
 
 void Configurazione::menu_card_rustle_Click(int Index) {
-    if (Index < 0 || Index > 1) return;
+    if (!kFruscio.contiene(Index)) return;
     f.visibile({Ctl::Text4}, false);
-    spostoSpunta(f.menu(), Voce::menu_card_rustle, 0, 1, Index);
+    spostoSpunta(f.menu(), kFruscio, Index);
     s.Fruscio = static_cast<uint8_t>(Index);
     Set_Write();
 }
@@ -104,8 +125,8 @@ std::string Configurazione::erroreDiLettura(const ErroreConfigurazione& e) const
 }
 
 void Configurazione::lingua_Click(int Index) {
-    if (Index < kLinguaItaliana || Index > kLinguaInglese) return;
-    spostoSpunta(f.menu(), Voce::lingua, kLinguaItaliana, kLinguaInglese, Index);
+    if (!kLingua.contiene(Index)) return;
+    spostoSpunta(f.menu(), kLingua, Index);
     s.Lingua = static_cast<uint8_t>(Index);
     applicoLingua();
     Set_Write();
@@ -120,8 +141,8 @@ void Configurazione::applicoLingua() {
 }
 
 void Configurazione::livello_Click(int Index) {
-    if (Index < kLivelloNormale || Index > kLivelloCampione) return;
-    spostoSpunta(f.menu(), Voce::livello, kLivelloNormale, kLivelloCampione, Index);
+    if (!kLivelli.contiene(Index)) return;
+    spostoSpunta(f.menu(), kLivelli, Index);
     s.Livello = static_cast<uint8_t>(Index);
     Set_Write();
 }
