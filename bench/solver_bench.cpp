@@ -103,6 +103,14 @@ int main(int argc, char** argv) {
     long tutte = 0;
     for (long c : st.cards) tutte += c;
     std::printf("null-window searches: %ld\n", st.searches);
+    for (int q : {solver::Solver::Stats::kWholePoints, solver::Solver::Stats::kThirds}) {
+        for (int reached : {1, 0}) {
+            std::printf("  %-12s %-11s %8ld searches %13ld nodes\n",
+                        q == solver::Solver::Stats::kWholePoints ? "whole points" : "thirds",
+                        reached ? "reached" : "not reached", st.searchesBy[q][reached],
+                        st.nodesBy[q][reached]);
+        }
+    }
     for (int t = solver::kTricks; t >= 1; --t) {
         std::printf(
             "trick %2d: %5.1f%% of the cards played, %11ld starts searched, %5.1f%% found\n",

@@ -327,8 +327,12 @@ int Solver::valueFromHere(int guess) {
         const int t = wl < wu ? std::max(lower + 1,
                                          smallestWithPoints(std::clamp(wholePoints(g), wl + 1, wu)))
                               : lower + (upper - lower + 1) / 2;
+        const long before = nodes_;
         g = searchHere(t - 1, t);
         ++stats_.searches;
+        const int question = wl < wu ? Stats::kWholePoints : Stats::kThirds;
+        ++stats_.searchesBy[question][g >= t];
+        stats_.nodesBy[question][g >= t] += nodes_ - before;
         if (g >= t)
             lower = g;
         else

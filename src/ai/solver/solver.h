@@ -90,9 +90,13 @@ class Solver {
 
     // What the searches did since the solver was made: how many null-window searches, and by
     // the number of tricks left, how many trick starts were searched and how many of them were
-    // found in the table.
+    // found in the table. The null-window searches of a value are also counted, with the nodes
+    // they took, by what they asked (whether a number of whole points can be reached, or which
+    // thirds within it) and by their answer (reached or not).
     struct Stats {
         long searches = 0;
+        enum Question { kWholePoints, kThirds };
+        std::array<std::array<long, 2>, 2> searchesBy{}, nodesBy{};  // [question][reached]
         std::array<long, kTricks + 1> leads{}, hits{};
         std::array<long, kTricks + 1> cards{};  // cards played in the searches
     };
