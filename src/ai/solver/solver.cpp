@@ -331,8 +331,9 @@ int Solver::valueFromHere(int guess) {
         g = searchHere(t - 1, t);
         ++stats_.searches;
         const int question = wl < wu ? Stats::kWholePoints : Stats::kThirds;
-        ++stats_.searchesBy[question][g >= t];
-        stats_.nodesBy[question][g >= t] += nodes_ - before;
+        const int reached = g >= t ? 1 : 0;
+        ++stats_.searchesBy[question][reached];
+        stats_.nodesBy[question][reached] += nodes_ - before;
         if (g >= t)
             lower = g;
         else
