@@ -102,7 +102,7 @@ int main(int argc, char** argv) {
     const solver::Solver::Stats& st = risolutore.stats();
     long tutte = 0;
     for (long c : st.cards) tutte += c;
-    std::printf("null-window searches: %ld\n", st.searches);
+    std::printf("null-window searches: %ld\n", st.searches());
     for (int q : {solver::Solver::Stats::kWholePoints, solver::Solver::Stats::kThirds}) {
         for (int reached : {1, 0}) {
             std::printf("  %-12s %-11s %8ld searches %13ld nodes\n",

@@ -329,7 +329,6 @@ int Solver::valueFromHere(int guess) {
                               : lower + (upper - lower + 1) / 2;
         const long before = nodes_;
         g = searchHere(t - 1, t);
-        ++stats_.searches;
         const int question = wl < wu ? Stats::kWholePoints : Stats::kThirds;
         const int reached = g >= t ? 1 : 0;
         ++stats_.searchesBy[question][reached];

@@ -94,9 +94,11 @@ class Solver {
     // they took, by what they asked (whether a number of whole points can be reached, or which
     // thirds within it) and by their answer (reached or not).
     struct Stats {
-        long searches = 0;
         enum Question { kWholePoints, kThirds };
         std::array<std::array<long, 2>, 2> searchesBy{}, nodesBy{};  // [question][reached]
+        long searches() const {
+            return searchesBy[0][0] + searchesBy[0][1] + searchesBy[1][0] + searchesBy[1][1];
+        }
         std::array<long, kTricks + 1> leads{}, hits{};
         std::array<long, kTricks + 1> cards{};  // cards played in the searches
     };
