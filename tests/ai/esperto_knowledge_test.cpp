@@ -67,27 +67,30 @@ TEST(ConoscenzaEsperto, OgniDeduzioneEVeraEOgniMondoLaRispetta) {
             EXPECT_LE(count(distribuite(s, l.seat) & l.cards), l.count);
         chiamateLette += static_cast<int>(v.atLeast.size());
 
-        WorldSampler campionatore(v);
-        World w;
-        for (int k = 0; k < kMondiPerPosizione; ++k) {
-            ASSERT_TRUE(campionatore.sample(rng, w));
-            Mask tutte = 0;
-            for (int seat = 0; seat < kSeats; ++seat) {
-                EXPECT_EQ(tutte & w.hand[seat], 0u);
-                tutte |= w.hand[seat];
-                EXPECT_EQ(count(w.hand[seat]), seat == v.me ? count(v.hand) : v.held[seat]);
-                if (seat == v.me) continue;
-                EXPECT_EQ(w.hand[seat] & semi(v.voids[seat] | v.callVoids[seat]), 0u);
-                EXPECT_EQ(v.mustHold[seat] & ~w.hand[seat], 0u);
-                EXPECT_EQ(v.cannotHold[seat] & w.hand[seat], 0u);
+        for (const CallSampling modo : {CallSampling::kDealtFirst, CallSampling::kByRejection}) {
+            WorldSampler campionatore(v, modo);
+            World w;
+            for (int k = 0; k < kMondiPerPosizione; ++k) {
+                ASSERT_TRUE(campionatore.sample(rng, w));
+                Mask tutte = 0;
+                for (int seat = 0; seat < kSeats; ++seat) {
+                    EXPECT_EQ(tutte & w.hand[seat], 0u);
+                    tutte |= w.hand[seat];
+                    EXPECT_EQ(count(w.hand[seat]), seat == v.me ? count(v.hand) : v.held[seat]);
+                    if (seat == v.me) continue;
+                    EXPECT_EQ(w.hand[seat] & semi(v.voids[seat] | v.callVoids[seat]), 0u);
+                    EXPECT_EQ(v.mustHold[seat] & ~w.hand[seat], 0u);
+                    EXPECT_EQ(v.cannotHold[seat] & w.hand[seat], 0u);
+                }
+                EXPECT_EQ(w.hand[v.me], v.hand);
+                EXPECT_EQ(tutte, v.hand | v.unknown());
+                for (const AtLeast& a : v.atLeast)
+                    EXPECT_GE(count(w.hand[a.seat] & a.cards), a.count);
+                for (const AtMost& l : v.atMost)
+                    EXPECT_LE(count((w.hand[l.seat] | v.playedBy[l.seat]) & l.cards), l.count);
             }
-            EXPECT_EQ(w.hand[v.me], v.hand);
-            EXPECT_EQ(tutte, v.hand | v.unknown());
-            for (const AtLeast& a : v.atLeast) EXPECT_GE(count(w.hand[a.seat] & a.cards), a.count);
-            for (const AtMost& l : v.atMost)
-                EXPECT_LE(count((w.hand[l.seat] | v.playedBy[l.seat]) & l.cards), l.count);
+            EXPECT_EQ(campionatore.trust(), 0);
         }
-        EXPECT_EQ(campionatore.trust(), 0);
     }
     // The deals reach what is being checked.
     EXPECT_GT(vuotiVisti, 0);
@@ -137,6 +140,54 @@ TEST(ConoscenzaEsperto, ChiamateFalseNonGuastanoIMondi) {
             }
         }
         EXPECT_EQ(campionatore.trust(), c.fiducia);
+    }
+}
+
+// A seat holding a whole suit sees the other thirty cards dealt ten to each seat; seat 1 has
+// called, and so holds at least `atLeast` of the next suit. Kept only when they meet the call,
+// the lay-outs give seat 1 as many of that suit as they would among all deals that meet it;
+// dealt first, the call's cards would add to the share chance gives anyway (on average 4.8
+// cards for a call of three, against 3.9).
+TEST(ConoscenzaEsperto, IMondiRispettanoLeChiamateNelleGiusteProporzioni) {
+    constexpr int kSeme = 1, kMondi = 20000;
+    SeatView v;
+    v.me = 0;
+    v.hand = suitMask(0);
+    v.held = {kCartePerMano, kCartePerMano, kCartePerMano, kCartePerMano};
+    // The share of deals in which seat 1 holds k of the suit's ten cards: 10 of 30 drawn.
+    auto combinazioni = [](int n, int k) {
+        double c = 1;
+        for (int i = 1; i <= k; ++i) c = c * (n - k + i) / i;
+        return c;
+    };
+    struct Caso {
+        int atLeast;
+        bool perCaso;  // met often enough by chance to be kept in its true proportions
+    };
+    for (const Caso c : {Caso{3, true}, Caso{9, false}}) {
+        SCOPED_TRACE(c.atLeast);
+        SeatView conChiamata = v;
+        conChiamata.atLeast.push_back({1, suitMask(kSeme), c.atLeast});
+        WorldSampler campionatore(conChiamata, CallSampling::kByRejection);
+        FastRandom rng(5);
+        World w;
+        double somma = 0;
+        for (int k = 0; k < kMondi; ++k) {
+            ASSERT_TRUE(campionatore.sample(rng, w));
+            const int tenute = count(w.hand[1] & suitMask(kSeme));
+            ASSERT_GE(tenute, c.atLeast);
+            somma += tenute;
+        }
+        EXPECT_EQ(campionatore.trust(), 0);
+        if (!c.perCaso) continue;
+        double peso = 0, attese = 0;
+        for (int k = c.atLeast; k <= kCartePerMano; ++k) {
+            const double p =
+                combinazioni(kCardsPerSuit, k) * combinazioni(2 * kCardsPerSuit, kCartePerMano - k);
+            peso += p;
+            attese += p * k;
+        }
+        EXPECT_NEAR(somma / kMondi, attese / peso, 0.03);
     }
 }
 

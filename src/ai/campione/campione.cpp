@@ -2,7 +2,9 @@
 // The "Campione" level: the Esperto's view of the deal, with exact solves where they fit.
 //
 // 1. The seat sees the deal through the Esperto's SeatView (its own hand and the public record
-//    only) and draws lay-outs of the unseen cards with the Esperto's WorldSampler.
+//    only) and draws lay-outs of the unseen cards with the Esperto's WorldSampler, keeping only
+//    those that meet the calls rather than dealing first the cards the calls require, so that
+//    the lay-outs come in their true proportions (CallSampling::kByRejection).
 // 2. Once the deal is short enough that the budget buys a dozen exact solves (at the median cost
 //    of a solve with that many cards left), every lay-out is solved with all hands open
 //    (ai/solver): each candidate card is credited with the result its pair can force after it in

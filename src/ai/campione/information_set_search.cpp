@@ -62,7 +62,7 @@ esperto::Candidate informationSetSearch(const esperto::SeatView& v, int budgetMs
 
     const long passes = passesFor(budgetMs, kCarte - count(v.played));
     FastRandom rng(seed);
-    WorldSampler sampler(v);
+    WorldSampler sampler(v, CallSampling::kByRejection);
     // The seat's own candidates come first (nodes 0..n-1): every lay-out offers all of them.
     std::vector<Node> tree(candidates.size());
     tree.reserve(candidates.size() + static_cast<size_t>(passes));

@@ -22,7 +22,7 @@ WorldsResult solveWorlds(const esperto::SeatView& v, long nodeBudget, uint64_t s
     // many lay-outs the budget buys) never depend on what was searched before.
     solver.forget();
     esperto::FastRandom rng(seed);
-    esperto::WorldSampler sampler(v);
+    esperto::WorldSampler sampler(v, esperto::CallSampling::kByRejection);
     esperto::World w;
     // Lay-outs of one choice differ only in the unseen cards, so their values lie close: each
     // solve starts from the value of the one before.

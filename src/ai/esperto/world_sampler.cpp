@@ -20,7 +20,8 @@ Mask suitsMask(uint8_t suits) {
 
 }  // namespace
 
-WorldSampler::WorldSampler(const SeatView& view) : v_(view) {
+WorldSampler::WorldSampler(const SeatView& view, CallSampling callSampling)
+    : v_(view), callSampling_(callSampling) {
     // A call that the rules already contradict (its caller is known void in the suit, or too few
     // of the cards are left for it) is dropped on its own, so that it does not take the honest
     // calls down with it.
@@ -55,7 +56,8 @@ bool WorldSampler::attempt(FastRandom& rng, Level level, World& w) const {
     }
 
     // What the calls require, dealt first: the missing cards drawn among those the seat may hold.
-    if (level == kEverything) {
+    const bool callsFirst = level == kEverything && callSampling_ == CallSampling::kDealtFirst;
+    if (callsFirst) {
         for (const AtLeast& a : calls_) {
             int need = a.count - count(assigned[a.seat] & a.cards);
             Mask avail = a.cards & may[a.seat] & pool;
@@ -125,6 +127,11 @@ bool WorldSampler::attempt(FastRandom& rng, Level level, World& w) const {
         }
     }
 
+    if (level == kEverything && !callsFirst) {
+        for (const AtLeast& a : calls_) {
+            if (count(assigned[a.seat] & a.cards) < a.count) return false;
+        }
+    }
     if (level != kRulesOnly) {
         for (const AtMost& l : v_.atMost) {
             if (count((v_.playedBy[l.seat] | assigned[l.seat]) & l.cards) > l.count) return false;
@@ -175,10 +182,15 @@ bool WorldSampler::exhaustive(World& w) const {
 }
 
 bool WorldSampler::sample(FastRandom& rng, World& world) {
-    for (; level_ <= kRulesOnly; ++level_) {
+    while (level_ <= kRulesOnly) {
         for (int k = 0; k < kAttemptsPerLevel; ++k) {
             if (attempt(rng, static_cast<Level>(level_), world)) return true;
         }
+        // Calls that chance rarely meets: their cards are dealt first before they are given up.
+        if (level_ == kEverything && callSampling_ == CallSampling::kByRejection)
+            callSampling_ = CallSampling::kDealtFirst;
+        else
+            ++level_;
     }
     level_ = kRulesOnly;
     return exhaustive(world);

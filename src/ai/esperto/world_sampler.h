@@ -16,6 +16,14 @@
 
 namespace tressette::esperto {
 
+// How the cards the calls require are placed. Dealing them first is quick, but it favours the
+// lay-outs in which the caller holds more of them than it needs to: a striscio's "at least one
+// more" becomes one card placed for sure and the rest of the suit dealt as if nothing were known.
+// Dealing every card as if nothing were called and keeping only the lay-outs that meet the calls
+// draws them in their true proportions; when the calls are rarely met by chance, the sampler
+// deals their cards first after all rather than give them up.
+enum class CallSampling { kDealtFirst, kByRejection };
+
 // One possible lay-out of the four hands.
 struct World {
     std::array<Mask, kSeats> hand{};
@@ -23,7 +31,8 @@ struct World {
 
 class WorldSampler {
   public:
-    explicit WorldSampler(const SeatView& view);
+    explicit WorldSampler(const SeatView& view,
+                          CallSampling callSampling = CallSampling::kDealtFirst);
 
     // Fills `world` with a deal consistent with the view; false when none could be found, which
     // a view built from a consistent game does not produce.
@@ -40,6 +49,7 @@ class WorldSampler {
 
     const SeatView& v_;
     std::vector<AtLeast> calls_;  // the call constraints that do not contradict the rules
+    CallSampling callSampling_;
     int level_ = kEverything;
 };
 
