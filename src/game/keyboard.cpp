@@ -6,7 +6,8 @@
 //   ← →        the bar over the playable cards of the hand
 //   Invio      during the dealer draw, draws a card from the deck
 //   Invio      plays the card under the bar; on a led card waiting for its call, the list's
-//              choice when the list is open, else on without a call
+//              choice when the list is open, else on without a call; at the score sheet,
+//              "Continua"
 //   ↑ ↓        open the call list beside a led card, and move its choice
 //   N V B S    the call: none, Volo, Busso, Striscio
 //   Spazio     hurries the pause in progress
@@ -99,6 +100,8 @@ void Gioco::tasto(int codice) {
         case tasti::kInvio:
             if (aiuti.toccaAllaPersona() && aiuti.evidenziata() != 0)
                 persona.carta_MouseDown(aiuti.evidenziata(), kSinistro);
+            else if (f.menu().raggiungibile(Voce::continue_))
+                continue_Click();  // enabled only while the score sheet waits
             break;
         case tasti::kSpazio:
             if (aiuti.puoAffrettare()) eventi.affretta();

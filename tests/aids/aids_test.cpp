@@ -211,6 +211,28 @@ TEST_F(Aiuti_, LaTastieraGiocaSoloCarteLegaliEUnaPrimaCartaAspettaLaChiamata) {
         }
 }
 
+TEST_F(Aiuti_, InvioAlFoglioDeiPuntiContinua) {
+    int fogli = 0;
+    uint8_t cartaro = 0;
+    partita->p.persona([&] {
+        const Stato& st = s();
+        if (PersonaAutomatica::fraLeSmazzate(st) && st.Continua_Richiesto == 0) {
+            if (++fogli == 2) {
+                EXPECT_EQ(st.Smazzata, 2);
+                EXPECT_EQ(st.Cartaro, prossimo(cartaro));
+                partita->p.chiudiFinestra();
+                return true;
+            }
+            cartaro = st.Cartaro;
+            partita->p.premiTasto(tasti::kInvio);
+            return true;
+        }
+        return (*persona)();
+    });
+    EXPECT_EQ(partita->esegui(), 0);
+    EXPECT_EQ(fogli, 2);
+}
+
 TEST_F(Aiuti_, IlSuggerimentoAlzaUnaCartaLegaleSenzaToccareLaPartita) {
     bool visto = false;
     partita->p.persona([&] {
