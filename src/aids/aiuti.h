@@ -16,7 +16,8 @@
 namespace tressette {
 
 // The moments the guide explains, each once a match.
-enum class Passo : uint8_t { Sorteggio, Cartaro, TuoTurno, Apertura, Foglio };
+// Ripetizione stands for the draw when the last deal is replayed: nothing is drawn then.
+enum class Passo : uint8_t { Sorteggio, Cartaro, TuoTurno, Apertura, Foglio, Ripetizione };
 
 class Aiuti : public ParteDelGioco {
   public:
