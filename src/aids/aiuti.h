@@ -65,7 +65,8 @@ class Aiuti : public ParteDelGioco {
     void passoRevisione(int verso);
     void chiudiRevisione();
 
-    // The aids' menu items enabled as the moment allows, the guide's option checked.
+    // The aids' menu items enabled as the moment allows, the guide's and the calls' options
+    // checked.
     void aggiornaMenu();
 
   private:

@@ -56,6 +56,8 @@ void Aiuti::aggiornaMenu() {
     m.enabled(Voce::rivedi, 0, revisioneDisponibile());
     m.checked(Voce::guida, 1, s.Guida != 0);
     m.checked(Voce::guida, 0, s.Guida == 0);
+    m.checked(Voce::chiamate_tavolo, 1, s.Chiamate_Sul_Tavolo != 0);
+    m.checked(Voce::chiamate_tavolo, 0, s.Chiamate_Sul_Tavolo == 0);
 }
 
 }  // namespace tressette

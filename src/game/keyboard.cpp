@@ -107,7 +107,7 @@ void Gioco::tasto(int codice) {
             if (aiuti.puoAffrettare()) eventi.affretta();
             break;
         case 'U':
-            if (f.menu().raggiungibile(Voce::ultima_presa)) aiuti.ultimaPresa_Click();
+            if (f.menu().raggiungibile(Voce::ultima_presa)) ultimaPresa_Click();
             break;
         case 'R':
             if (f.menu().raggiungibile(Voce::rivedi)) aiuti.rivedi_Click();
@@ -118,6 +118,15 @@ void Gioco::tasto(int codice) {
         default:
             break;
     }
+}
+
+void Gioco::ultimaPresa_Click() {
+    // The calls written beside the trick in progress would stand beside the last trick's cards,
+    // shown at the same places: they are taken off while it is in view.
+    if (!aiuti.ultimaPresaDisponibile()) return;
+    tavola.nascondoChiamate(true);
+    aiuti.ultimaPresa_Click();
+    tavola.nascondoChiamate(false);
 }
 
 void Gioco::guida_Click(int indice) {
