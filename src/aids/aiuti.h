@@ -16,7 +16,8 @@
 namespace tressette {
 
 // The moments the guide explains, each once a match.
-enum class Passo : uint8_t { Sorteggio, Cartaro, TuoTurno, Apertura, Foglio };
+// Ripetizione stands for the draw when the last deal is replayed: nothing is drawn then.
+enum class Passo : uint8_t { Sorteggio, Cartaro, TuoTurno, Apertura, Foglio, Ripetizione };
 
 class Aiuti : public ParteDelGioco {
   public:
@@ -64,7 +65,8 @@ class Aiuti : public ParteDelGioco {
     void passoRevisione(int verso);
     void chiudiRevisione();
 
-    // The aids' menu items enabled as the moment allows, the guide's option checked.
+    // The aids' menu items enabled as the moment allows, the guide's and the calls' options
+    // checked.
     void aggiornaMenu();
 
   private:

@@ -189,10 +189,11 @@ void Aiuti::mostraRevisione() {
                 componi(tr(Testo::RevisioneValore), {testoPunti(m.interi), testoPunti(a.interi)}) +
                 ")";
         }
-        scriviRiga(kGiocataY,
-                   componi(tr(Testo::RevisioneGiocata),
-                           {s.Nomi_Giocatori[g.posto], nomeCarta(g.carta), chiamata}),
-                   colore);
+        const std::string giocata =
+            g.posto == 1 ? componi(tr(Testo::RevisioneGiocataTu), {nomeCarta(g.carta), chiamata})
+                         : componi(tr(Testo::RevisioneGiocata),
+                                   {s.Nomi_Giocatori[g.posto], nomeCarta(g.carta), chiamata});
+        scriviRiga(kGiocataY, giocata, colore);
         if (!valore.empty()) scriviRiga(kValoreY, valore, colore);
     }
     scriviRiga(kAiutoY, tr(Testo::RevisioneAiuto), kBianco);

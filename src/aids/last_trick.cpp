@@ -30,7 +30,8 @@ void Aiuti::ultimaPresa_Click() {
     f.muovi({Ctl::Evidenza}, vinta.left, vinta.top - 4, vinta.width, 0);
     f.visibile({Ctl::Evidenza}, true);
     f.inPrimoPiano({Ctl::Evidenza});
-    avviso(componi(tr(Testo::AvvisoUltimaPresa), {s.Nomi_Giocatori[vincitore]}));
+    avviso(vincitore == 1 ? tr(Testo::AvvisoUltimaPresaTu)
+                          : componi(tr(Testo::AvvisoUltimaPresa), {s.Nomi_Giocatori[vincitore]}));
     f.menu().enabled(Voce::ultima_presa, 0, false);
 
     vistaAperta_ = true;

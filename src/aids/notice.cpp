@@ -29,7 +29,10 @@ void Aiuti::guida(Passo passo) {
             avviso(tr(Testo::GuidaSorteggio));
             break;
         case Passo::Cartaro:
-            avviso(componi(tr(Testo::GuidaCartaro), {s.Nomi_Giocatori[s.Cartaro]}));
+            // The person is told as "tu", whatever name the first seat has.
+            avviso(s.Cartaro == 1
+                       ? tr(Testo::GuidaCartaroTu)
+                       : componi(tr(Testo::GuidaCartaro), {s.Nomi_Giocatori[s.Cartaro]}));
             break;
         case Passo::TuoTurno:
             avviso(tr(Testo::GuidaTuoTurno));
@@ -39,6 +42,9 @@ void Aiuti::guida(Passo passo) {
             break;
         case Passo::Foglio:
             avviso(tr(Testo::GuidaFoglio));
+            break;
+        case Passo::Ripetizione:
+            avviso(tr(Testo::GuidaRipetizione));
             break;
     }
 }
@@ -50,6 +56,8 @@ void Aiuti::aggiornaMenu() {
     m.enabled(Voce::rivedi, 0, revisioneDisponibile());
     m.checked(Voce::guida, 1, s.Guida != 0);
     m.checked(Voce::guida, 0, s.Guida == 0);
+    m.checked(Voce::chiamate_tavolo, 1, s.Chiamate_Sul_Tavolo != 0);
+    m.checked(Voce::chiamate_tavolo, 0, s.Chiamate_Sul_Tavolo == 0);
 }
 
 }  // namespace tressette

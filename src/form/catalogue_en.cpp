@@ -183,7 +183,8 @@ const std::array<std::string, kTesti>& catalogoInglese() {
         metti(Testo::SenzaChiamata, "no call");
         metti(Testo::ConChiamata, "call %1");
         metti(Testo::GuidaSorteggio,
-              "Click the deck once for each seat: whoever draws the highest card deals.");
+              "Click the deck once for each seat: the highest value drawn deals, from the Re down "
+              "to the Asso (a Re beats a 3).");
         metti(Testo::GuidaCartaro,
               "%1 deals, having drawn the highest card; on a tie the draw is repeated.");
         metti(Testo::GuidaTuoTurno,
@@ -247,6 +248,14 @@ const std::array<std::string, kTesti>& catalogoInglese() {
         metti(Testo::StatVinta, "won");
         metti(Testo::StatPersa, "lost");
         metti(Testo::StatAbbandonata, "given up");
+        metti(Testo::GuidaCartaroTu,
+              "You deal, having drawn the highest card; on a tie the draw is repeated.");
+        metti(Testo::AvvisoUltimaPresaTu, "Last trick: you took it. Click to go back to the game.");
+        metti(Testo::RevisioneGiocataTu, "You play %1%2");
+        metti(Testo::GuidaRipetizione,
+              "The last deal is played again: the same cards from the same dealer, with no draw; "
+              "its points replace the earlier ones.");
+        metti(Testo::MenuChiamateSulTavolo, "Calls on the table");
         return t;
     }();
     return testi;

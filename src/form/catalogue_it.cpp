@@ -191,7 +191,8 @@ const std::array<std::string, kTesti>& catalogoItaliano() {
         metti(Testo::SenzaChiamata, "senza chiamata");
         metti(Testo::ConChiamata, "con %1");
         metti(Testo::GuidaSorteggio,
-              "Clicca il mazzo una volta per posto: chi pesca la carta più alta fa le carte.");
+              "Clicca il mazzo una volta per posto: fa le carte chi pesca il valore più alto, dal "
+              "Re in giù fino all'Asso (un Re batte un 3).");
         metti(Testo::GuidaCartaro,
               "Fa le carte %1, che ha pescato la carta più alta; a parità si pesca di nuovo.");
         metti(Testo::GuidaTuoTurno,
@@ -258,6 +259,15 @@ const std::array<std::string, kTesti>& catalogoItaliano() {
         metti(Testo::StatVinta, "vinta");
         metti(Testo::StatPersa, "persa");
         metti(Testo::StatAbbandonata, "abbandonata");
+        metti(Testo::GuidaCartaroTu,
+              "Fai le carte tu, che hai pescato la carta più alta; a parità si pesca di nuovo.");
+        metti(Testo::AvvisoUltimaPresaTu,
+              "Ultima presa: l'hai presa tu. Un click per tornare al gioco.");
+        metti(Testo::RevisioneGiocataTu, "Tu giochi %1%2");
+        metti(Testo::GuidaRipetizione,
+              "Si ripete l'ultima mano: le stesse carte dallo stesso mazziere, senza pescare; i "
+              "suoi punti sostituiscono quelli di prima.");
+        metti(Testo::MenuChiamateSulTavolo, "Chiamate sul tavolo");
         return t;
     }();
     return testi;

@@ -163,6 +163,12 @@ enum class Testo : uint16_t {
     StatVinta,        // a match won, in the list of the last ones
     StatPersa,        // a match lost
     StatAbbandonata,  // a match given up
+    // The aids' lines that speak to the person, in place of the lines naming another seat.
+    GuidaCartaroTu,
+    AvvisoUltimaPresaTu,
+    RevisioneGiocataTu,  // %1 the card, %2 the call or nothing
+    GuidaRipetizione,    // the guide's line when the last deal is replayed
+    MenuChiamateSulTavolo,
     kNumeroTesti
 };
 

@@ -155,6 +155,9 @@ constexpr VoceTradotta kVociTradotte[] = {
     {Voce::guida, 0, Testo::No},
     {Voce::menu_quit, 0, Testo::MenuEsci},
     {Voce::menu_statistiche, 0, Testo::MenuStatistiche},
+    {Voce::menu_chiamate_tavolo, 0, Testo::MenuChiamateSulTavolo},
+    {Voce::chiamate_tavolo, 1, Testo::Si},
+    {Voce::chiamate_tavolo, 0, Testo::No},
 };
 
 }  // namespace
@@ -229,6 +232,10 @@ const char* MenuDelGioco::nome(Voce v) {
             return "menu_quit";
         case Voce::menu_statistiche:
             return "menu_statistiche";
+        case Voce::menu_chiamate_tavolo:
+            return "menu_chiamate_tavolo";
+        case Voce::chiamate_tavolo:
+            return "chiamate_tavolo";
     }
     return "?";
 }
@@ -462,6 +469,10 @@ FinestraDelGioco::FinestraDelGioco(const MisureTesto& misure, Lingua lingua)
     int guida = m.aggiungi(Voce::menu_guida, 0, t(Testo::MenuGuida), aiuti);
     m.aggiungi(Voce::guida, 1, t(Testo::Si), guida);
     m.aggiungi(Voce::guida, 0, t(Testo::No), guida);
+    int chiamateSulTavolo =
+        m.aggiungi(Voce::menu_chiamate_tavolo, 0, t(Testo::MenuChiamateSulTavolo), aiuti);
+    m.aggiungi(Voce::chiamate_tavolo, 1, t(Testo::Si), chiamateSulTavolo);
+    m.aggiungi(Voce::chiamate_tavolo, 0, t(Testo::No), chiamateSulTavolo);
     m.aggiungi(Voce::menu_quit, 0, t(Testo::MenuEsci));
 }
 

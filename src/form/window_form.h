@@ -85,6 +85,8 @@ enum class Voce : uint8_t {
     guida,  // 0 No, 1 Si
     menu_quit,
     menu_statistiche,  // "Statistiche"
+    menu_chiamate_tavolo,
+    chiamate_tavolo,  // 0 No, 1 Si
 };
 
 // The pictures: the 40 faces take the numbers of their cards, then the two backs and the title.

@@ -25,7 +25,8 @@ void Gioco::Scelta_Cartaro() {
         m.enabled(Voce::continue_, 0, false);
         s.Messaggio = kMessaggioSorteggio;
         s.Pescate = 0;
-        aiuti.guida(Passo::Sorteggio);
+        // A replay draws nothing: the guide says so instead of asking for the clicks.
+        aiuti.guida(m.checked(Voce::menu_replay) ? Passo::Ripetizione : Passo::Sorteggio);
 
         bool daCapo = false;
         while (!daCapo) {  // a round: one card for each of seats 2, 3, 4 and 1
@@ -93,7 +94,7 @@ void Gioco::Scelta_Cartaro() {
             f.suggerimento({Ctl::dorsov}, "");
             s.Stato_Click = kClickBloccati;
             s.Turno = prossimo(s.Cartaro);
-            if (s.Cartaro != 0) aiuti.guida(Passo::Cartaro);
+            if (s.Cartaro != 0 && !m.checked(Voce::menu_replay)) aiuti.guida(Passo::Cartaro);
             eventi.ritardo(tempi::kCartaCartaro);
             for (int c = 1; c <= kCarte; ++c) f.muovi(carta(c), kFuoriTavolo, kFuoriTavolo);
             return;

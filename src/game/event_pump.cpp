@@ -188,7 +188,7 @@ void Gioco::gestisci(const Evento& e) {
                     informazioni.help_Click();
                     break;
                 case Voce::ultima_presa:
-                    aiuti.ultimaPresa_Click();
+                    ultimaPresa_Click();
                     break;
                 case Voce::suggerimento:
                     aiuti.suggerimento_Click();
@@ -198,6 +198,10 @@ void Gioco::gestisci(const Evento& e) {
                     break;
                 case Voce::guida:
                     guida_Click(e.indice);
+                    break;
+                case Voce::chiamate_tavolo:
+                    configurazione.chiamate_tavolo_Click(e.indice);
+                    tavola.ridisegnoChiamate();  // written or taken off at once
                     break;
                 case Voce::menu_statistiche:
                     statistiche.menu_statistiche_Click();

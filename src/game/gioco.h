@@ -92,6 +92,7 @@ class Gioco : public Dispatcher, public Servizi {
     void gestisci(const Evento& e) override;
     // A key on the table: the keyboard's play, the aids and the hurry.
     void tasto(int codice);
+    void ultimaPresa_Click();  // the last trick, the calls on the table taken off meanwhile
     void guida_Click(int indice);
 
     // --- Servizi ---

@@ -6,7 +6,8 @@
 //   ← →        the bar over the playable cards of the hand
 //   Invio      during the dealer draw, draws a card from the deck
 //   Invio      plays the card under the bar; on a led card waiting for its call, the list's
-//              choice when the list is open, else on without a call
+//              choice when the list is open, else on without a call; at the score sheet,
+//              "Continua"
 //   ↑ ↓        open the call list beside a led card, and move its choice
 //   N V B S    the call: none, Volo, Busso, Striscio
 //   Spazio     hurries the pause in progress
@@ -99,12 +100,14 @@ void Gioco::tasto(int codice) {
         case tasti::kInvio:
             if (aiuti.toccaAllaPersona() && aiuti.evidenziata() != 0)
                 persona.carta_MouseDown(aiuti.evidenziata(), kSinistro);
+            else if (f.menu().raggiungibile(Voce::continue_))
+                continue_Click();  // enabled only while the score sheet waits
             break;
         case tasti::kSpazio:
             if (aiuti.puoAffrettare()) eventi.affretta();
             break;
         case 'U':
-            if (f.menu().raggiungibile(Voce::ultima_presa)) aiuti.ultimaPresa_Click();
+            if (f.menu().raggiungibile(Voce::ultima_presa)) ultimaPresa_Click();
             break;
         case 'R':
             if (f.menu().raggiungibile(Voce::rivedi)) aiuti.rivedi_Click();
@@ -115,6 +118,15 @@ void Gioco::tasto(int codice) {
         default:
             break;
     }
+}
+
+void Gioco::ultimaPresa_Click() {
+    // The calls written beside the trick in progress would stand beside the last trick's cards,
+    // shown at the same places: they are taken off while it is in view.
+    if (!aiuti.ultimaPresaDisponibile()) return;
+    tavola.nascondoChiamate(true);
+    aiuti.ultimaPresa_Click();
+    tavola.nascondoChiamate(false);
 }
 
 void Gioco::guida_Click(int indice) {

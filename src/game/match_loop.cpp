@@ -76,6 +76,9 @@ void Gioco::Main() {
             return m.checked(Voce::menu_replay) || s.Nuova_Richiesta != 0 ||
                    s.Continua_Richiesto != 0;
         });
+        // "Continua" answers only the score sheet that waits: during the next deal it would
+        // bring the deck back onto the table, where it would stay over the next sheet.
+        m.enabled(Voce::continue_, 0, false);
 
         if (m.enabled(Voce::menu_replay) && m.checked(Voce::menu_replay)) {
             f.superficie().cancella();

@@ -51,16 +51,13 @@ void Gioco::gioco(bool ripresa) {
         salvoPartita(PuntoSicuro::Mani);
     }
 
-    bool inizioTurno = true;
     for (;;) {
-        if (inizioTurno) {
-            tavola.Posiziona_Players();
-            if (s.Mano_Num == kManoSenzaAccusi) {
-                for (int posto = 1; posto <= kPosti; ++posto)
-                    f.visibile({Ctl::TxtAccuso, posto}, false);
-            }
+        // Every turn starts with the labels redrawn, the seat about to choose in white.
+        tavola.Posiziona_Players();
+        if (s.Mano_Num == kManoSenzaAccusi) {
+            for (int posto = 1; posto <= kPosti; ++posto)
+                f.visibile({Ctl::TxtAccuso, posto}, false);
         }
-        inizioTurno = true;
         if (s.Turno == 1) {
             // The person's turn: wait for an acceptable card.
             do {
@@ -88,8 +85,7 @@ void Gioco::gioco(bool ripresa) {
                 continue;  // the next trick starts at once
             }
             eventi.ritardo(tempi::kTraGiocate);
-            s.Turno = 2;
-            inizioTurno = false;  // seat 2 plays straight away
+            s.Turno = 2;  // seat 2 plays next, without a further pause
         } else {
             s.Carte_Giocate += 1;
             s.Stato_Click = kClickBloccati;

@@ -148,6 +148,7 @@ struct Impostazioni {
     uint8_t Livello = kLivelloNormale;
     uint8_t Lingua = kLinguaItaliana;             // the language of every text
     uint8_t Guida = 0;                            // the guide's lines for a first match, 0 or 1
+    uint8_t Chiamate_Sul_Tavolo = 0;              // each call written beside its card, 0 or 1
     std::array<std::string, 5> Nomi_Giocatori{};  // 1..4
 };
 

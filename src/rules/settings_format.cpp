@@ -108,6 +108,7 @@ void impostazioniPredefinite(Stato& s) {
     s.Livello = kLivelloNormale;
     s.Lingua = kLinguaItaliana;
     s.Guida = 1;
+    s.Chiamate_Sul_Tavolo = 0;
     s.Mazzo = {};
     s.Cartaro = 0;
     s.Ripeti_Attivo = kFalso;
@@ -127,6 +128,7 @@ std::string testoConfigurazione(const Stato& s) {
     riga(numero(s.Livello));
     riga(numero(s.Lingua));
     riga(numero(s.Guida));
+    riga(numero(s.Chiamate_Sul_Tavolo));
     return t;
 }
 
@@ -160,6 +162,8 @@ void leggiTestoConfigurazione(std::string_view testo, Stato& s, const std::strin
         s.Lingua = static_cast<uint8_t>(*v);
     // A file written before the guide existed belongs to someone who has played already.
     s.Guida = static_cast<uint8_t>(l.facoltativo(kRigaGuida, 0, 1).value_or(0));
+    s.Chiamate_Sul_Tavolo =
+        static_cast<uint8_t>(l.facoltativo(kRigaChiamateSulTavolo, 0, 1).value_or(0));
 }
 
 }  // namespace tressette

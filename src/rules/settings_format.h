@@ -2,7 +2,8 @@
 #pragma once
 // The format of the settings file config.qdt: one value per line, each ended by CR LF. Lines 1..9
 // hold the options and the four player names, lines 10..49 the deck of the last newly shuffled
-// deal, line 50 its dealer, line 51 the computer's level, line 52 the language, line 53 the guide.
+// deal, line 50 its dealer, line 51 the computer's level, line 52 the language, line 53 the guide,
+// line 54 the calls written on the table.
 // A number is written with one space before it and one after (" 2 "); a name is written unchanged.
 
 #include <stdexcept>
@@ -13,7 +14,7 @@
 
 namespace tressette {
 
-constexpr int kRigheConfigurazione = 53;
+constexpr int kRigheConfigurazione = 54;
 constexpr int kRigaVelocita = 1;
 constexpr int kPrimaRigaNomi = 2, kUltimaRigaNomi = 5;  // the four names
 constexpr int kRigaFruscio = 6;
@@ -25,6 +26,8 @@ constexpr int kRigaCartaro = 50;
 constexpr int kRigaLivello = 51;
 constexpr int kRigaLingua = 52;  // 0 Italiano, 1 English
 constexpr int kRigaGuida = 53;   // the guide for a first match: 0 No, 1 Si
+// The calls written beside their cards on the table: 0 No, 1 Si.
+constexpr int kRigaChiamateSulTavolo = 54;
 constexpr uint8_t kMusicaSequenziale = 101;
 
 // Defaults taken by an option whose stored value lies outside its choices.

@@ -23,6 +23,7 @@ class Configurazione : public ParteDelGioco {
     void menu_card_rustle_Click(int Index);
     void livello_Click(int Index);
     void lingua_Click(int Index);
+    void chiamate_tavolo_Click(int Index);  // the aid "Chiamate sul tavolo": 0 No, 1 Si
     // Marks the options a match keeps (calls, score, level) in their menus, one mark each, as
     // the state holds them: a resumed match shows its own.
     void segnoOpzioniDellaPartita();

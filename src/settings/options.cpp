@@ -66,6 +66,7 @@ constexpr MenuOpzione kPunti{Voce::menu_punti, 0, 1};
 constexpr MenuOpzione kFruscio{Voce::menu_card_rustle, 0, 1};
 constexpr MenuOpzione kLingua{Voce::lingua, kLinguaItaliana, kLinguaInglese};
 constexpr MenuOpzione kLivelli{Voce::livello, kLivelloNormale, kLivelloCampione};
+constexpr MenuOpzione kChiamateSulTavolo{Voce::chiamate_tavolo, 0, 1};
 
 void spostoSpunta(MenuDelGioco& m, const MenuOpzione& o, int scelta) {
     for (int i = o.da; i <= o.a; ++i) m.checked(o.voce, i, false);
@@ -138,6 +139,13 @@ void Configurazione::applicoLingua() {
     f.testo({Ctl::Text2}, tr(Testo::TestoRegole));
     f.testo({Ctl::Text4}, testoInformazioni(lingua));
     s.Nomi_Accuso = {"", tr(Testo::NomeAssi), tr(Testo::NomeDue), tr(Testo::NomeTre)};
+}
+
+void Configurazione::chiamate_tavolo_Click(int Index) {
+    if (!kChiamateSulTavolo.contiene(Index)) return;
+    spostoSpunta(f.menu(), kChiamateSulTavolo, Index);
+    s.Chiamate_Sul_Tavolo = static_cast<uint8_t>(Index);
+    Set_Write();
 }
 
 void Configurazione::livello_Click(int Index) {

@@ -66,6 +66,7 @@ void Tavola::muovo_carte_prese() {
     f.inPrimoPiano({Ctl::Text2});
     eventi.ritardo(tempi::kPresaSulTavolo);
     eventi.waitUntil([&] { return !f.c(Ctl::Text2).visibile; });
+    tolgoChiamate();  // the calls go with the cards
 
     const uint8_t vincente = s.Ultima_Presa[s.Turno];
     f.inPrimoPiano(carta(vincente));

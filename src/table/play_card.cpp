@@ -42,7 +42,9 @@ void Tavola::muovo_carta_da_giocare() {
     }
     const Posizione posto = postoSulTavolo(v, s.Turno);
     const Eventi::Sequenza insieme(eventi);  // one hurry ends the whole call
-    switch (s.Segnale[s.Turno]) {
+    const uint8_t chiamata = s.Segnale[s.Turno];
+    const bool vista = chiamata != kNessuna && chiamataVista(chiamata);
+    switch (chiamata) {
         case kVolo:
             liscio();
             break;
@@ -57,6 +59,7 @@ void Tavola::muovo_carta_da_giocare() {
             return;
     }
     f.muovi(c, posto.x, posto.y);
+    if (vista) segnoChiamata(s.Turno, chiamata);
     eventi.ritardo(tempi::kDopoChiamata);
 }
 

@@ -3,6 +3,7 @@
 // The table: the seat labels, the computer hands' backs, the clock, a played card's way to its
 // place with the person's call list and the calls' animations, and the gathering of a trick.
 
+#include <array>
 #include <cstdint>
 
 #include "form/context.h"
@@ -30,11 +31,30 @@ class Tavola : public ParteDelGioco {
     void NScarta_Timer();
     void muovo_carte_prese();
 
+    // The aid "Chiamate sul tavolo": each call shown is written beside its card on the table
+    // until the trick is gathered. ridisegnoChiamate writes or takes off the calls of the trick
+    // in progress as the option (and nascondoChiamate, for a view over the table) now says.
+    void ridisegnoChiamate();
+    void nascondoChiamate(bool nascoste);
+
   private:
     template <typename Arrivata, typename Passo>
     void muoviFinche(Arrivata arrivata, Passo passo);
     void scivola(Rif carta, double x0, double y0, double x1, double y1, bool restringi);
     bool chiamataVista(uint8_t chiamata) const;  // the call of the card in play is shown
+
+    // The calls shown in the trick in progress, by seat, and where each is written.
+    struct ChiamataSulTavolo {
+        uint8_t chiamata = 0;  // 0: none
+        bool scritta = false;
+        double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+    };
+    void segnoChiamata(int posto, uint8_t chiamata);  // a call shown, written when the aid is on
+    void scrivoChiamata(int posto);
+    void tolgoChiamata(int posto);
+    void tolgoChiamate();                          // at the gathering: taken off and forgotten
+    std::array<ChiamataSulTavolo, 5> chiamate_{};  // seats 1..4
+    bool chiamateNascoste_ = false;
 };
 
 }  // namespace tressette

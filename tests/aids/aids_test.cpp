@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <optional>
 #include <set>
 #include <sstream>
 
@@ -211,6 +212,28 @@ TEST_F(Aiuti_, LaTastieraGiocaSoloCarteLegaliEUnaPrimaCartaAspettaLaChiamata) {
         }
 }
 
+TEST_F(Aiuti_, InvioAlFoglioDeiPuntiContinua) {
+    int fogli = 0;
+    uint8_t cartaro = 0;
+    partita->p.persona([&] {
+        const Stato& st = s();
+        if (PersonaAutomatica::fraLeSmazzate(st) && st.Continua_Richiesto == 0) {
+            if (++fogli == 2) {
+                EXPECT_EQ(st.Smazzata, 2);
+                EXPECT_EQ(st.Cartaro, prossimo(cartaro));
+                partita->p.chiudiFinestra();
+                return true;
+            }
+            cartaro = st.Cartaro;
+            partita->p.premiTasto(tasti::kInvio);
+            return true;
+        }
+        return (*persona)();
+    });
+    EXPECT_EQ(partita->esegui(), 0);
+    EXPECT_EQ(fogli, 2);
+}
+
 TEST_F(Aiuti_, IlSuggerimentoAlzaUnaCartaLegaleSenzaToccareLaPartita) {
     bool visto = false;
     partita->p.persona([&] {
@@ -334,6 +357,144 @@ TEST_F(Guida_, OgniRigaUnaVoltaPerPartitaPoiSiSpegne) {
     for (const auto& [riga, volte] : viste) EXPECT_EQ(volte, 1) << riga;
     EXPECT_EQ(s().Guida, 0);
     EXPECT_EQ(partita->impostazioniSalvate().Guida, 0);
+}
+
+}  // namespace
+}  // namespace tressette::prova
+
+namespace tressette::prova {
+namespace {
+
+// The lines of the aids that speak of a seat: the person is told as "tu" (the standard name of
+// seat 1 is "Tu", which read wrong where the line names the seat); the others by their names.
+class LineeDellaPersona : public ::testing::TestWithParam<Lingua> {
+  protected:
+    std::string t(Testo k) const { return testo(GetParam(), k); }
+};
+
+TEST_P(LineeDellaPersona, LaPersonaSiSenteDareDelTu) {
+    Opzioni o;
+    o.mazzo = mazzoCheIniziaCon({4, 5, 6, 10});  // the Re is the person's: the person deals
+    o.guida = 1;
+    o.lingua = static_cast<int>(GetParam());
+    PartitaHeadless partita(impostazioni(o));
+    PersonaAutomatica persona(partita.g, partita.p);
+    persona.comeIlComputer(true);
+    const Stato& s = partita.g.s;
+    std::set<std::string> righe;  // every line of the aids seen
+    // The last trick's line when the person took it, and when another seat did (and which).
+    std::optional<std::string> presaDaTe, presaDaAltri;
+    int altro = 0;
+    std::set<std::string> revisione;  // the review's lines of the plays
+    int fase = 0, passi = 0;
+    partita.p.persona([&] {
+        const Controllo& a = partita.f.c(Ctl::Avviso);
+        if (a.visibile) righe.insert(a.testo);
+        if (fase == 1) {  // the last trick in view; its winner leads now
+            (s.Primo_Di_Mano == 1 ? presaDaTe : presaDaAltri) = a.testo;
+            altro = s.Primo_Di_Mano == 1 ? altro : s.Primo_Di_Mano;
+            partita.p.premiTavolo();
+            fase = 0;
+            return true;
+        }
+        if (fase == 0 && PersonaAutomatica::tocca(s) && s.Mano_Num >= 2 &&
+            !(s.Primo_Di_Mano == 1 ? presaDaTe : presaDaAltri)) {
+            partita.p.premiTasto('U');
+            fase = 1;
+            return true;
+        }
+        if (fase == 0 && PersonaAutomatica::fraLeSmazzate(s)) {
+            partita.p.premiTasto('R');
+            fase = 2;
+            return true;
+        }
+        if (fase == 2) {  // the review, stepped through the whole deal
+            for (const Disegno& d : partita.f.superficie().elenco())
+                if (d.tipo == Disegno::Tipo::Testo) revisione.insert(d.testo);
+            if (passi++ < kCarte) {
+                partita.p.premiTasto(tasti::kDestra);
+                return true;
+            }
+            partita.p.chiudiFinestra();
+            return true;
+        }
+        return persona();
+    });
+    EXPECT_EQ(partita.esegui(), 0);
+    EXPECT_TRUE(righe.count(t(Testo::GuidaCartaroTu)));
+    EXPECT_TRUE(righe.count(t(Testo::GuidaSorteggio)));
+    // The last trick taken by the person, and by another seat.
+    ASSERT_TRUE(presaDaTe && presaDaAltri);
+    EXPECT_EQ(*presaDaTe, t(Testo::AvvisoUltimaPresaTu));
+    EXPECT_EQ(*presaDaAltri, componi(t(Testo::AvvisoUltimaPresa), {s.Nomi_Giocatori[altro]}));
+    // Each play of the review: the person's in the second person.
+    const std::string tuGiochi = componi(t(Testo::RevisioneGiocataTu), {"", ""});
+    const std::string giocaBruno = componi(t(Testo::RevisioneGiocata), {"Bruno", "", ""});
+    int diTu = 0, diBruno = 0;
+    for (const std::string& riga : revisione) {
+        if (riga.rfind(tuGiochi, 0) == 0) ++diTu;
+        if (riga.rfind(giocaBruno, 0) == 0) ++diBruno;
+        EXPECT_EQ(riga.rfind("Tu gioca ", 0), std::string::npos) << riga;
+        EXPECT_EQ(riga.rfind("Tu plays ", 0), std::string::npos) << riga;
+    }
+    EXPECT_GE(diTu, 1);
+    EXPECT_GE(diBruno, 1);
+    for (const std::string& riga : righe) {
+        EXPECT_EQ(riga.find("Tu,"), std::string::npos) << riga;
+        EXPECT_EQ(riga.find("presa Tu"), std::string::npos) << riga;
+        EXPECT_EQ(riga.find("by Tu"), std::string::npos) << riga;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Lingue, LineeDellaPersona,
+                         ::testing::Values(Lingua::Italiano, Lingua::English),
+                         [](const auto& caso) {
+                             return caso.param == Lingua::English ? "English" : "Italiano";
+                         });
+
+// "Ripeti ultima mano" draws nothing: the guide, when it has not yet spoken of the draw in the
+// match, says that the same deal comes again, not that the deck is to be clicked, nor that
+// someone drew the highest card.
+TEST(GuidaDellaRipetizione, DiceCheSiRipeteSenzaPescare) {
+    Opzioni o;
+    o.punteggio = 1;  // to 31: the second deal does not end the match
+    PartitaHeadless partita(impostazioni(o));
+    PersonaAutomatica persona(partita.g, partita.p);
+    const Stato& s = partita.g.s;
+    int fogli = 0, clickSulMazzo = 0;
+    std::vector<std::string> righe;  // the guide's lines from the replay on
+    partita.p.persona([&] {
+        const Controllo& a = partita.f.c(Ctl::Avviso);
+        if (fogli == 2 && a.visibile && (righe.empty() || righe.back() != a.testo))
+            righe.push_back(a.testo);
+        if (partita.p.messaggioAperto()) return persona();
+        if (fogli == 2 && s.Messaggio == kMessaggioSorteggio && s.Carta_Scelta == 0)
+            ++clickSulMazzo;  // the draw would wait for a click
+        if (PersonaAutomatica::fraLeSmazzate(s) && s.Continua_Richiesto == 0 &&
+            !partita.f.menu().checked(Voce::menu_replay)) {
+            ++fogli;
+            if (fogli == 1) {
+                partita.p.scegli(Voce::continue_);
+            } else if (fogli == 2) {
+                // The guide turned on at the second sheet, then the replay.
+                partita.p.scegli(Voce::guida, 1);
+                partita.p.scegli(Voce::menu_replay);
+            } else {
+                partita.p.chiudiFinestra();
+            }
+            return true;
+        }
+        return persona();
+    });
+    EXPECT_EQ(partita.esegui(), 0);
+    ASSERT_EQ(fogli, 3);
+    EXPECT_EQ(clickSulMazzo, 0);
+    ASSERT_FALSE(righe.empty());
+    EXPECT_EQ(righe.front(), testo(Lingua::Italiano, Testo::GuidaRipetizione));
+    for (const std::string& riga : righe) {
+        EXPECT_NE(riga, testo(Lingua::Italiano, Testo::GuidaSorteggio));
+        EXPECT_EQ(riga.find("ha pescato"), std::string::npos) << riga;
+    }
 }
 
 }  // namespace

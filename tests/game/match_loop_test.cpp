@@ -234,6 +234,45 @@ TEST(Main, RichiesteDuranteLaSmazzataNonContano) {
     EXPECT_EQ(smazzateViste, 1);
 }
 
+TEST(Main, ContinuaSoloMentreIlFoglioAspetta) {
+    // From the second deal on, "Continua" chosen during a deal once brought the deck back onto
+    // the table, where it stayed over the cards and over "GAME OVER".
+    PartitaHeadless partita;
+    PersonaAutomatica persona(partita.g, partita.p);
+    const MenuDelGioco& m = partita.f.menu();
+    bool finita = false;
+    int provate = 0, ultimaSmazzata = 0;
+    Spia spia;
+    spia.finita = [&](const Stato&) { finita = true; };
+    partita.g.osservatore = &spia;
+    partita.p.persona([&] {
+        const Stato& s = partita.g.s;
+        if (PersonaAutomatica::fraLeSmazzate(s)) {
+            EXPECT_FALSE(partita.f.c(Ctl::dorsov).visibile) << "smazzata " << int(s.Smazzata);
+            EXPECT_EQ(m.enabled(Voce::continue_), !finita);
+            if (finita) {
+                partita.p.chiudiFinestra();
+                return true;
+            }
+        }
+        if (PersonaAutomatica::tocca(s)) {
+            EXPECT_FALSE(m.enabled(Voce::continue_)) << "smazzata " << int(s.Smazzata);
+            if (s.Smazzata != ultimaSmazzata) {
+                // Once a deal the person tries it anyway: the choice is dropped.
+                ultimaSmazzata = s.Smazzata;
+                ++provate;
+                partita.p.scegli(Voce::continue_);
+                partita.g.eventi.runPendingEvents();
+                EXPECT_FALSE(partita.f.c(Ctl::dorsov).visibile);
+            }
+        }
+        return persona();
+    });
+    EXPECT_EQ(partita.esegui(), 0);
+    EXPECT_TRUE(finita);
+    EXPECT_GE(provate, 2);
+}
+
 TEST(Main, RipetiSenzaMazzoSalvatoERifiutata) {
     PartitaHeadless partita;  // the standard settings hold no deck
     bool chiesto = false;

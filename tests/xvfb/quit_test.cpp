@@ -21,7 +21,7 @@ bool fileIntero(const std::filesystem::path& file) {
     const std::string t = s.str();
     int righe = 0;
     for (size_t i = t.find("\r\n"); i != std::string::npos; i = t.find("\r\n", i + 2)) ++righe;
-    return righe >= 50 && righe <= 53 && t.size() >= 2 && t.substr(t.size() - 2) == "\r\n";
+    return righe >= 50 && righe <= 54 && t.size() >= 2 && t.substr(t.size() - 2) == "\r\n";
 }
 
 // Brings the program to a wait, closes the window and reports how long the end took.
