@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Installs what is missing, builds, and runs every test: the whole project, then the headless
-# tests and a simulator run again under AddressSanitizer and UndefinedBehaviorSanitizer.
+# tests and a simulator run again under AddressSanitizer and UndefinedBehaviorSanitizer, and the
+# aids and the computer's search with their work on a worker thread under ThreadSanitizer.
 set -euo pipefail
 cd "$(dirname "$0")"
 # Warnings are errors in the test command's builds; the sources' format is checked by a test.
@@ -14,3 +15,10 @@ CMAKE_ARGS="-DTRESSETTE_SANITIZE=ON -DTRESSETTE_GUI=OFF -DTRESSETTE_BENCH=OFF -D
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 (cd build-sanitize && ctest --output-on-failure -j "$(nproc)")
+
+# Only the one test program is built under ThreadSanitizer: its headless platforms run every piece
+# of work set aside (the searches, the hint, the deal review) on a thread of their own.
+BUILD_DIR=build-threads BUILD_TARGETS=tressette_thread_tests \
+CMAKE_ARGS="-DTRESSETTE_THREAD_SANITIZE=ON -DTRESSETTE_GUI=OFF -DTRESSETTE_BENCH=OFF -DTRESSETTE_WERROR=ON" \
+  ./setup.sh
+TSAN_OPTIONS=halt_on_error=1:second_deadlock_stack=1 build-threads/tests/tressette_thread_tests

@@ -37,12 +37,18 @@ Livelli livelliCampione(int posto) {
     return livelli;
 }
 
+// The partner's call when the choice leaves it as it found it.
+constexpr uint8_t kInvariata = 0xFF;
+
 Esito sceltaConSeme(Stato s, uint32_t seme) {
     Casuale caso(semiInSequenza(seme));
-    scelgo_carta_da_giocare(s, caso, livelliCampione(s.Turno));
     const int p = s.Turno;
-    return {s.Carta_Scelta,           s.Posto_Scelto, s.Segnale[p],
-            s.Segnale[s.Compagno[p]], s.Seme_Esame,   s.Seme_Da_Ritornare[p]};
+    const uint8_t delCompagno = s.Segnale[s.Compagno[p]];
+    scelgo_carta_da_giocare(s, caso, livelliCampione(p));
+    const uint8_t compagno = s.Segnale[s.Compagno[p]];
+    return {s.Carta_Scelta, s.Posto_Scelto,
+            s.Segnale[p],   compagno == delCompagno ? kInvariata : compagno,
+            s.Seme_Esame,   s.Seme_Da_Ritornare[p]};
 }
 
 bool risolve(const Stato& s) {
@@ -50,13 +56,19 @@ bool risolve(const Stato& s) {
 }
 
 TEST(Campione, VedeSoloCioCheIlSuoPostoPuoVedere) {
-    const auto posizioni = prova::posizioniDiSmazzate(4, 2025);
+    // Whole deals by the rule-based player, and positions after the calls and declarations.
+    auto posizioni = prova::posizioniDiSmazzate(4, 2025);
+    const auto dopoLeChiamate = prova::posizioniDopoLeChiamate(4200, 3);
+    EXPECT_TRUE(prova::copreOgniVista(dopoLeChiamate));
+    posizioni.insert(posizioni.end(), dopoLeChiamate.begin(), dopoLeChiamate.end());
     Casuale altro(semiInSequenza(8));
     int risolte = 0;
     for (size_t i = 0; i < posizioni.size(); ++i) {
         const Stato& s = posizioni[i];
         SCOPED_TRACE(::testing::Message() << "position " << i);
         const Stato t = prova::altreManiNascoste(s, altro);
+        // The deck changes with the hidden hands.
+        EXPECT_EQ(t.Mazzo != s.Mazzo, t.Mani != s.Mani);
         const Esito a = sceltaConSeme(s, 100 + static_cast<uint32_t>(i));
         EXPECT_NE(a.carta, 0);
         EXPECT_EQ(a, sceltaConSeme(t, 100 + static_cast<uint32_t>(i)));

@@ -38,30 +38,43 @@ Esito esito(const Stato& s, int posto) {
             s.Seme_Esame,     s.Seme_Da_Ritornare[posto]};
 }
 
+// The partner's call when the choice leaves it as it found it.
+constexpr uint8_t kInvariata = 0xFF;
+
 Esito sceltaConSeme(Stato s, uint32_t seme) {
     Casuale caso(semiInSequenza(seme));
     Livelli livelli;
     livelli.tempoMs = prova::kTempoProva;
     livelli.perPosto[s.Turno] = kLivelloEsperto;
+    const uint8_t delCompagno = s.Segnale[s.Compagno[s.Turno]];
     scelgo_carta_da_giocare(s, caso, livelli);
-    return esito(s, s.Turno);
+    Esito e = esito(s, s.Turno);
+    if (e.segnaleDelCompagno == delCompagno) e.segnaleDelCompagno = kInvariata;
+    return e;
 }
 
 TEST(Esperto, VedeSoloCioCheIlSuoPostoPuoVedere) {
-    const auto posizioni = prova::posizioniDiSmazzate(6, 2024);
+    // Whole deals by the rule-based player, and positions after the calls and declarations.
+    auto posizioni = prova::posizioniDiSmazzate(6, 2024);
+    const auto dopoLeChiamate = prova::posizioniDopoLeChiamate(4100, 3);
+    EXPECT_TRUE(prova::copreOgniVista(dopoLeChiamate));
+    posizioni.insert(posizioni.end(), dopoLeChiamate.begin(), dopoLeChiamate.end());
     Casuale altro(semiInSequenza(8));
-    int scelteVere = 0, diverse = 0;
+    int scelteVere = 0, diverse = 0, mazziDiversi = 0;
     for (size_t i = 0; i < posizioni.size(); ++i) {
         const Stato& s = posizioni[i];
         SCOPED_TRACE(::testing::Message() << "position " << i);
         const Stato t = prova::altreManiNascoste(s, altro);
         diverse += t.Mani != s.Mani;
+        mazziDiversi += t.Mazzo != s.Mazzo;
         const Esito a = sceltaConSeme(s, 100 + static_cast<uint32_t>(i));
         EXPECT_EQ(a, sceltaConSeme(t, 100 + static_cast<uint32_t>(i)));
         scelteVere += a.carta != 0;
     }
     EXPECT_EQ(scelteVere, static_cast<int>(posizioni.size()));
-    EXPECT_GT(diverse, static_cast<int>(posizioni.size()) / 2);  // the hidden hands did change
+    // The hidden hands and the deck did change.
+    EXPECT_GT(diverse, static_cast<int>(posizioni.size()) / 2);
+    EXPECT_EQ(mazziDiversi, diverse);
 }
 
 TEST(Esperto, LaStessaSementeDaLaStessaScelta) {

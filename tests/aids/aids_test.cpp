@@ -7,6 +7,8 @@
 #include <set>
 #include <sstream>
 
+#include "ai/esperto_fixture.h"
+#include "ai/hidden_hands.h"
 #include "aids/aiuti.h"
 #include "support/scenario.h"
 #include "view/model_text.h"
@@ -276,18 +278,30 @@ TEST_F(Aiuti_, IlSuggerimentoNonGuardaLeManiNascoste) {
     });
     EXPECT_EQ(partita->esegui(), 0);
     ASSERT_EQ(s1.Mano_Num, 3);
-    // The same record with two unplayed cards of seats 2 and 3 swapped.
-    Stato s2 = s1;
-    int a = 0, b = 0;
-    for (int i = 1; i <= kCartePerMano; ++i) {
-        if (!a && !giocata(s2.Mani[2][i])) a = i;
-        if (!b && !giocata(s2.Mani[3][i])) b = i;
+    // The person's turn in this game, at three tricks of a deal without the window, and after
+    // the calls and declarations seat 1 may see: each against the same record with everything
+    // seat 1 may not see changed (the other hands, the deck, the hidden calls and declarations).
+    std::vector<Stato> posizioni = {s1};
+    const std::vector<Stato> smazzata = posizioniDiSmazzate(1, 77);
+    for (const Stato& s : smazzata)
+        if (s.Turno == 1 && s.Mano_Num % 4 == 1) posizioni.push_back(s);
+    const std::vector<Stato> dopoLeChiamate = posizioniDopoLeChiamate(4300, 1, 1);
+    EXPECT_TRUE(copreOgniVista(dopoLeChiamate));
+    posizioni.insert(posizioni.end(), dopoLeChiamate.begin(), dopoLeChiamate.end());
+    Casuale altro(semiInSequenza(5));
+    int diverse = 0;
+    for (size_t i = 0; i < posizioni.size(); ++i) {
+        SCOPED_TRACE(::testing::Message() << "position " << i);
+        const Stato& a = posizioni[i];
+        ASSERT_EQ(a.Turno, 1);
+        const Stato b = altreManiNascoste(a, altro);
+        diverse += b.Mani != a.Mani && b.Mazzo != a.Mazzo;
+        const Consiglio c1 = consiglioPerLaPersona(a), c2 = consiglioPerLaPersona(b);
+        EXPECT_NE(c1.carta, 0);
+        EXPECT_EQ(c1.carta, c2.carta);
+        EXPECT_EQ(c1.chiamata, c2.chiamata);
     }
-    ASSERT_TRUE(a && b);
-    std::swap(s2.Mani[2][a], s2.Mani[3][b]);
-    const Consiglio c1 = consiglioPerLaPersona(s1), c2 = consiglioPerLaPersona(s2);
-    EXPECT_EQ(c1.carta, c2.carta);
-    EXPECT_EQ(c1.chiamata, c2.chiamata);
+    EXPECT_GT(diverse, static_cast<int>(posizioni.size()) / 2);
 }
 
 TEST_F(Aiuti_, LaRevisioneDellaSmazzataSiApreScorreESiChiudeLasciandoTuttoComEra) {

@@ -18,6 +18,7 @@ PiattaformaHeadless::Opzioni opzioni(const std::filesystem::path& cartella,
     o.cartellaConfigurazione = cartella;
     o.schermo = imp.schermo;
     o.misure = imp.misure;
+    if (imp.lavoro) o.lavoro = *imp.lavoro;
     return o;
 }
 }  // namespace

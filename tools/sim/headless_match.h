@@ -23,6 +23,8 @@ struct ImpostazioniPartita {
     std::vector<std::string> brani = {};  // music/<name>.mid files
     Dimensioni schermo{1280, 1024};
     const MisureTesto* misure = nullptr;  // a real font's measures; none: fixed-pitch ones
+    // How work set aside runs; none: the headless platform's default.
+    std::optional<LavoroInDisparte> lavoro{};
 };
 
 // The standard settings: speed 2, names Tu, Bruno, Carla, Dario, effects on, no music, calls by

@@ -26,7 +26,17 @@ Evento evento(Evento::Tipo tipo) {
     e.tipo = tipo;
     return e;
 }
+
+LavoroInDisparte modoPredefinito = LavoroInDisparte::Subito;
 }  // namespace
+
+LavoroInDisparte lavoroInDisparte() {
+    return modoPredefinito;
+}
+
+void lavoroInDisparte(LavoroInDisparte modo) {
+    modoPredefinito = modo;
+}
 
 double MisureFisse::larghezza(std::string_view testo, double punti) const {
     return static_cast<double>(caratteriUtf8(testo)) * kLarghezzaCarattere * punti * kUnitaPerPunto;
@@ -87,6 +97,24 @@ DataOra PiattaformaHeadless::dataOra() const {
 
 bool PiattaformaHeadless::prossimoEvento(Evento& e) {
     if (coda_.empty()) return false;
+    // What the person does while a piece of work runs goes before the work's end.
+    if (duranteIlLavoro_ && coda_.front().tipo == Evento::Tipo::LavoroFinito &&
+        coda_.front().id != ultimoLavoroOfferto_) {
+        Evento fine = std::move(coda_.front());
+        coda_.pop_front();
+        ultimoLavoroOfferto_ = fine.id;
+        const size_t prima = coda_.size();
+        duranteIlLavoro_();
+        std::rotate(coda_.begin(), coda_.begin() + static_cast<std::ptrdiff_t>(prima), coda_.end());
+        coda_.insert(coda_.begin() + static_cast<std::ptrdiff_t>(coda_.size() - prima),
+                     std::move(fine));
+    }
+    // The end of a piece of work still running: the program's thread waits for it here, where
+    // the end would be had the work run at once.
+    if (const Evento& primo = coda_.front();
+        primo.tipo == Evento::Tipo::LavoroFinito && lavoriInCorso_.erase(primo.id) != 0) {
+        lavoratore_->aspetta(primo.id);
+    }
     e = std::move(coda_.front());
     coda_.pop_front();
     return true;
@@ -241,8 +269,15 @@ void PiattaformaHeadless::premiTasto(int codice) {
 }
 
 void PiattaformaHeadless::inDisparte(int id, std::function<void()> lavoro) {
-    // On virtual time the work takes no time: it runs now, and its end is queued like any event.
-    lavoro();
+    // On virtual time the work takes no time: its end is queued at once like any event. Run
+    // now, or by the worker thread while the events before its end are handled.
+    if (opzioni_.lavoro == LavoroInDisparte::SuUnAltroThread) {
+        if (!lavoratore_) lavoratore_ = std::make_unique<LavoratoreHeadless>();
+        lavoratore_->accoda(id, std::move(lavoro));
+        lavoriInCorso_.insert(id);
+    } else {
+        lavoro();
+    }
     Evento e = evento(Evento::Tipo::LavoroFinito);
     e.id = id;
     coda_.push_back(e);

@@ -9,16 +9,25 @@
 // something (click a card, choose a menu item...). If it does not, time moves on to the next
 // timer. A wait that nothing but the person could end, when the person has nothing to do, fails
 // with AttesaSenzaFine instead of hanging.
+//
+// Work set aside (inDisparte) runs at once on the program's thread, taking no virtual time. In
+// the other mode a worker thread of the platform's own runs it, while the program's thread goes
+// on with the events queued before the work's end (and what the person does meanwhile, see
+// duranteIlLavoro); the end keeps the place in the queue it has when the work runs at once, so
+// both modes play the same, event for event.
 
 #include <array>
 #include <deque>
 #include <functional>
+#include <memory>
+#include <set>
 #include <stdexcept>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "platform/headless/memory_files.h"
+#include "platform/headless/worker_thread.h"
 #include "platform/platform.h"
 
 namespace tressette {
@@ -51,6 +60,16 @@ class EffettiRegistrati : public LettoreEffetti {
 
 class PiattaformaHeadless;
 
+// How the headless platform runs a piece of work set aside.
+enum class LavoroInDisparte {
+    Subito,          // at once, on the program's thread
+    SuUnAltroThread  // on a worker thread beside the program's
+};
+// The mode of the platforms made from now on without a mode of their own: Subito unless a test
+// program chooses the other for all its tests.
+LavoroInDisparte lavoroInDisparte();
+void lavoroInDisparte(LavoroInDisparte modo);
+
 class MusicaRegistrata : public LettoreMusica {
   public:
     explicit MusicaRegistrata(PiattaformaHeadless& p) : p_(p) {}
@@ -78,6 +97,7 @@ class PiattaformaHeadless : public Piattaforma {
         long oraDiInizioMs = 10L * 3600 * 1000;  // the virtual day starts at 10:00:00
         // Text measures of a real font, for checks of what fits; none: the fixed-pitch ones.
         const MisureTesto* misure = nullptr;
+        LavoroInDisparte lavoro = lavoroInDisparte();
     };
 
     explicit PiattaformaHeadless(Opzioni opzioni);
@@ -113,6 +133,10 @@ class PiattaformaHeadless : public Piattaforma {
     // Called whenever the game is about to wait; returns true when it queued something to do.
     using Persona = std::function<bool()>;
     void persona(Persona p) { persona_ = std::move(p); }
+    // Called once for each piece of work set aside, when the program's thread reaches its end in
+    // the queue (in both modes, so that they play the same): what it queues runs before that
+    // end, in the other mode while the worker thread may still be at the work.
+    void duranteIlLavoro(std::function<void()> azione) { duranteIlLavoro_ = std::move(azione); }
 
     void accoda(Evento e) { coda_.push_back(std::move(e)); }
     // Input by the controls' positions in the window model and the menu items' numbers.
@@ -141,6 +165,8 @@ class PiattaformaHeadless : public Piattaforma {
     double intervallo(int id) const { return timer_.at(static_cast<size_t>(id)).intervallo; }
     EffettiRegistrati& effettiRegistrati() { return effetti_; }
     MusicaRegistrata& musicaRegistrata() { return musica_; }
+    // The pieces of work that ran on the worker thread so far (none in the mode Subito).
+    int lavoriSuUnAltroThread() const { return lavoratore_ ? lavoratore_->fatti() : 0; }
 
   private:
     friend class MusicaRegistrata;
@@ -164,6 +190,11 @@ class PiattaformaHeadless : public Piattaforma {
     std::optional<double> avanzaFino_;
     std::deque<int> aperti_;  // ids of the boxes open, the one shown first
     Persona persona_;
+    std::set<int> lavoriInCorso_;  // queued ends of work the worker thread has not yet told
+    std::function<void()> duranteIlLavoro_;
+    int ultimoLavoroOfferto_ = 0;  // the work whose end was last offered to duranteIlLavoro_
+    // Last: it goes first, waiting for the work in hand, which may use the members above.
+    std::unique_ptr<LavoratoreHeadless> lavoratore_;
 };
 
 }  // namespace tressette
