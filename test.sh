@@ -21,4 +21,8 @@ export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 BUILD_DIR=build-threads BUILD_TARGETS=tressette_thread_tests \
 CMAKE_ARGS="-DTRESSETTE_THREAD_SANITIZE=ON -DTRESSETTE_GUI=OFF -DTRESSETTE_BENCH=OFF -DTRESSETTE_WERROR=ON" \
   ./setup.sh
-TSAN_OPTIONS=halt_on_error=1:second_deadlock_stack=1 build-threads/tests/tressette_thread_tests
+tsan=(build-threads/tests/tressette_thread_tests)
+# ThreadSanitizer expects the address space laid out its own way: the program runs without
+# address randomisation where the machine lets one program turn it off.
+if setarch "$(uname -m)" -R true 2>/dev/null; then tsan=(setarch "$(uname -m)" -R "${tsan[@]}"); fi
+TSAN_OPTIONS=halt_on_error=1:second_deadlock_stack=1 "${tsan[@]}"
