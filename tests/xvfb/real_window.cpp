@@ -178,7 +178,8 @@ std::optional<Modello> Programma::leggi() const {
         } else if (f[0] == "testo" && f.size() >= 6) {
             m.testi.push_back({std::stod(f[1]), std::stod(f[2]), std::stod(f[3]), f[4], f[5]});
         } else if (f[0] == "menu" && f.size() >= 7) {
-            m.menu.push_back({f[1], std::stoi(f[2]), f[3] == "1", f[4] == "1", f[6]});
+            m.menu.push_back(
+                {f[1], std::stoi(f[2]), f[3] == "1", f[4] == "1", f[6], std::stoi(f[5])});
         } else if (f[0] == "messaggio" && f.size() >= 3) {
             m.messaggio = f[2];
         } else if (f[0] == "barra" && f.size() >= 7) {

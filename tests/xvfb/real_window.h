@@ -34,6 +34,7 @@ struct VoceVista {
     int indice = 0;
     bool checked = false, enabled = false;
     std::string caption;
+    int genitore = -1;  // the position of its menu among the items, -1 on the bar
 };
 
 // An item of the real menu bar as it shows: its caption, whether it is on the bar (not behind
