@@ -111,6 +111,12 @@ TEST(Tastiera, TornaAlTavoloDopoEditorMenuBoxEPannelli) {
     p.tasto("Escape");
     m = p.aspetta([](const Modello& m) { return !m.c("Text2").visibile; }, 10,
                   "la chiusura delle regole con Esc");
+    // The information panel the same way.
+    p.tasto("alt+i");
+    p.aspetta([](const Modello& m) { return m.c("Text4").visibile; }, 10, "le informazioni");
+    p.tasto("Escape");
+    m = p.aspetta([](const Modello& m) { return !m.c("Text4").visibile; }, 10,
+                  "la chiusura delle informazioni con Esc");
     // A menu opened with the mouse and closed with Esc, then one opened by its key and closed
     // with Esc: each time the bar lets the keys go with its menu.
     const VoceDellaBarra* partita = m.voceDellaBarra("&Partita       ");

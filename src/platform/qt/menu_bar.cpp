@@ -47,12 +47,20 @@ std::vector<MenuBarSync::Forma> MenuBarSync::forma() const {
 void MenuBarSync::aggiorna() {
     if (costruito_ && menu_.versione() == versione_) return;
     versione_ = menu_.versione();
-    if (!costruito_ || forma() != formaCostruita_) {
+    const bool nuovaForma = !costruito_ || forma() != formaCostruita_;
+    if (nuovaForma) {
         ricostruisci();
     } else {
         for (size_t p = 0; p < azioni_.size(); ++p) applica(static_cast<int>(p));
     }
-    adatta();
+    // Marks and enabled states leave the bar's widths alone; new captions on the bar do not.
+    std::vector<std::string> sullaBarra;
+    for (const VoceMenu& v : menu_.voci())
+        if (v.genitore < 0) sullaBarra.push_back(v.caption);
+    if (nuovaForma || sullaBarra != captionAdattate_) {
+        captionAdattate_ = std::move(sullaBarra);
+        adatta();
+    }
 }
 
 void MenuBarSync::ricostruisci() {

@@ -13,6 +13,7 @@
 #include <QString>
 #include <cstdint>
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "platform/qt/event_queue.h"
@@ -78,6 +79,7 @@ class MenuBarSync : public QObject {
     std::uint64_t versione_ = 0;
     bool costruito_ = false;
     int spaziTenuti_ = -1;  // the most trailing spaces a caption on the bar keeps; -1 all
+    std::vector<std::string> captionAdattate_;  // the bar's captions the padding was fitted to
     bool adattando_ = false;
     bool adattamentoChiesto_ = false;
     std::function<void()> dopoOgniMenu_;
