@@ -18,9 +18,11 @@ namespace tressette {
 namespace {
 constexpr double kPasso = 32;  // the overlap of the cards of a hand
 constexpr double kManoX = 220.8, kManoY1 = 478, kManoY3 = 25;
-constexpr double kColonnaX2 = 700, kColonnaX4 = 36, kColonnaY = 30;
+// The side columns begin below the clock, which ends near y 30 at the top right, and their
+// names are written between the clock and the column.
+constexpr double kColonnaX2 = 700, kColonnaX4 = 36, kColonnaY = 48;
 constexpr double kTestoX = 110, kTitoloY = 154, kGiocataY = 168, kValoreY = 182, kAiutoY = 412;
-constexpr double kNomeY = 12;
+constexpr double kNomeY = 34;
 constexpr double kNomeRientro = 60;
 constexpr double kPuntiTesto = 8;
 constexpr Colore kVerde{144, 238, 144};

@@ -51,9 +51,9 @@ int Eventi::MsgBox(const std::string& testo, const std::string& titolo) {
 }
 
 bool Eventi::domanda(const std::string& testo, const std::string& titolo, const std::string& si,
-                     const std::string& no) {
+                     const std::string& no, Predefinita predefinita) {
     const int id = ++ultimoMessaggio_;
-    p_.apriDomanda(testo, titolo, id, si, no);
+    p_.apriDomanda(testo, titolo, id, si, no, predefinita);
     waitUntil([&] { return risposteMessaggi_.count(id) != 0; });
     const int risposta = risposteMessaggi_[id];
     risposteMessaggi_.erase(id);

@@ -83,9 +83,10 @@ class Eventi {
 
     // Opens a message box and waits for its own answer.
     int MsgBox(const std::string& testo, const std::string& titolo);
-    // Asks a question with two answers and waits for it: true for the first (`si`).
+    // Asks a question with two answers and waits for it: true for the first (`si`). Invio
+    // gives the answer `predefinita` names.
     bool domanda(const std::string& testo, const std::string& titolo, const std::string& si,
-                 const std::string& no);
+                 const std::string& no, Predefinita predefinita = Predefinita::Si);
 
     // Runs a piece of work off the window's thread and waits for its result while events keep
     // running. The work gets its own copies of what it reads: the program's thread goes on.

@@ -21,6 +21,9 @@ constexpr int kRispostaOk = 1;
 constexpr int kRispostaSi = 1;
 constexpr int kRispostaNo = 2;
 
+// The answer of a question that Invio gives: the button that is the box's default.
+enum class Predefinita : uint8_t { Si, No };
+
 // The program's timers are numbered 0 .. kTimer - 1.
 constexpr int kTimer = 8;
 
@@ -114,10 +117,12 @@ class Piattaforma {
     // Opens a modal message box with an OK button; closing it queues MessaggioChiuso carrying
     // the box's id, so that every box has an answer of its own.
     virtual void apriMessaggio(const std::string& testo, const std::string& titolo, int id) = 0;
-    // Opens a modal question with two buttons captioned `si` and `no`; its MessaggioChiuso
-    // carries kRispostaSi or kRispostaNo (closing the box otherwise answers no).
+    // Opens a modal question with two buttons captioned `si` and `no`, the one named by
+    // `predefinita` the default; its MessaggioChiuso carries kRispostaSi or kRispostaNo (closing
+    // the box otherwise answers no).
     virtual void apriDomanda(const std::string& testo, const std::string& titolo, int id,
-                             const std::string& si, const std::string& no) = 0;
+                             const std::string& si, const std::string& no,
+                             Predefinita predefinita) = 0;
 
     virtual const MisureTesto& misure() const = 0;
     // The screen area available to the window, in logical pixels.

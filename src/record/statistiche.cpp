@@ -138,8 +138,9 @@ void Statistiche::nascondo() {
 }
 
 void Statistiche::CMDAzzera_Click() {
+    // Emptying the record cannot be undone: Invio keeps it.
     if (!eventi.domanda(tr(Testo::ConfermaAzzeramento), tr(Testo::TitoloMessaggi), tr(Testo::Si),
-                        tr(Testo::No)))
+                        tr(Testo::No), Predefinita::No))
         return;
     r = {};
     scrivo();

@@ -106,6 +106,44 @@ TEST_F(MenuBarTest, ItemsAddedAtRunTimeAppear) {
     EXPECT_EQ(v[0].indice, 2);
 }
 
+// At the smallest window the bar shows every item, in both languages: the captions' padding
+// spaces give way, the model's captions stay as the catalogue has them. A wide window shows
+// the model's captions exactly.
+TEST_F(MenuBarTest, EveryItemStaysOnTheBarAtTheSmallestWindow) {
+    for (const Lingua lingua : {Lingua::Italiano, Lingua::English}) {
+        f.lingua(lingua);
+        for (const int larghezza : {1600, 800}) {
+            p->finestraQt().resize(larghezza, 600);
+            pompa(50);
+            const QMenuBar* barra = p->finestraQt().menuBar();
+            const int destra = barra->mapToGlobal(QPoint(barra->width(), 0)).x();
+            const auto mostrate = p->barraMenu().mostrate();
+            ASSERT_EQ(mostrate.size(), 10u);
+            size_t k = 0;
+            for (const VoceMenu& v : f.menu().voci()) {
+                if (v.genitore >= 0) continue;
+                const MenuBarSync::VoceMostrata& m = mostrate[k++];
+                const std::string mostrata = m.caption.toStdString();
+                const std::string dove = v.caption + " at " + std::to_string(larghezza);
+                EXPECT_TRUE(m.sullaBarra) << dove;
+                EXPECT_LE(m.posto.right(), destra) << dove;
+                // The model's caption, short of some of its trailing spaces at most.
+                EXPECT_EQ(v.caption.rfind(mostrata, 0), 0u) << dove;
+                EXPECT_EQ(v.caption.find_first_not_of(' ', mostrata.size()), std::string::npos)
+                    << dove;
+                if (larghezza == 1600) {
+                    EXPECT_EQ(mostrata, v.caption);
+                }
+            }
+        }
+    }
+    f.lingua(Lingua::Italiano);
+    EXPECT_EQ(f.menu().voci()[static_cast<size_t>(f.menu().posizione(Voce::menu_game))].caption,
+              "&Partita       ");
+    EXPECT_EQ(f.menu().voci()[static_cast<size_t>(f.menu().posizione(Voce::Help))].caption,
+              "&Help            ");
+}
+
 TEST_F(MenuBarTest, OpeningAMenuIsAnEvent) {
     presi();
     QMenu* menu = azione(Voce::menu_music)->menu();

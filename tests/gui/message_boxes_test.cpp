@@ -4,8 +4,10 @@
 #include "platform/qt/message_boxes.h"
 
 #include <QAbstractButton>
+#include <QKeyEvent>
 #include <QMessageBox>
 #include <QMouseEvent>
+#include <QPushButton>
 #include <algorithm>
 
 #include "platform/qt/table_widget.h"
@@ -44,7 +46,7 @@ TEST_F(QtPlatformTest, TheAnswerArrivesAsOne) {
 // has its one button again.
 TEST_F(QtPlatformTest, AQuestionAnswersYesOrNo) {
     for (const bool si : {false, true}) {
-        p->apriDomanda("Riprendere?", "Tressette", 3, "Si", "No");
+        p->apriDomanda("Riprendere?", "Tressette", 3, "Si", "No", Predefinita::Si);
         QMessageBox* box = p->messaggi().box();
         ASSERT_NE(box, nullptr);
         EXPECT_EQ(box->button(QMessageBox::Ok), nullptr);
@@ -63,6 +65,30 @@ TEST_F(QtPlatformTest, AQuestionAnswersYesOrNo) {
     ASSERT_NE(p->messaggi().box(), nullptr);
     EXPECT_EQ(p->messaggi().box()->buttons().size(), 1);
     premiOk(p->messaggi().box());
+}
+
+// Invio answers a question with its default button, the one the game names; a question that
+// follows another has its own default.
+TEST_F(QtPlatformTest, InvioGivesTheDefaultAnswer) {
+    for (const Predefinita predefinita : {Predefinita::No, Predefinita::Si, Predefinita::No}) {
+        p->apriDomanda("Cancellare?", "Tressette", 5, "Si", "No", predefinita);
+        QMessageBox* box = p->messaggi().box();
+        ASSERT_NE(box, nullptr);
+        const QString atteso = predefinita == Predefinita::No ? "No" : "Si";
+        ASSERT_NE(box->defaultButton(), nullptr);
+        EXPECT_EQ(box->defaultButton()->text(), atteso);
+        // The key goes where the box's keyboard focus is, as a real key would.
+        QWidget* fuoco = box->focusWidget();
+        ASSERT_NE(fuoco, nullptr);
+        EXPECT_EQ(fuoco, box->defaultButton());
+        QKeyEvent giu(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+        QKeyEvent su(QEvent::KeyRelease, Qt::Key_Return, Qt::NoModifier);
+        QCoreApplication::sendEvent(fuoco, &giu);
+        QCoreApplication::sendEvent(fuoco, &su);
+        const auto risposta = attendiEvento(Evento::Tipo::MessaggioChiuso);
+        ASSERT_TRUE(risposta);
+        EXPECT_EQ(risposta->indice, predefinita == Predefinita::No ? kRispostaNo : kRispostaSi);
+    }
 }
 
 TEST_F(QtPlatformTest, BoxesComeOneAtATimeEachWithItsAnswer) {

@@ -66,6 +66,12 @@ std::vector<std::string> fuoriPosto(const FinestraDelGioco& f, const MisureTesto
         const Disegno& a = *scritti[i];
         if (a.x1 < 0 || a.y1 < 0 || a.x2 > kLarghezzaTavolo || a.y2 > kAltezzaTavolo)
             segnala("fuori dal tavolo", a.testo);
+        // A text written under a one-line box in view (the clock) is hidden by it.
+        for (const Controllo& c : f.finestra().controlli()) {
+            if (!c.visibile || c.tipo != TipoControllo::Testo || c.multilinea) continue;
+            if (a.x1 < c.left + c.width && c.left < a.x2 && a.y1 < c.top + c.height && c.top < a.y2)
+                segnala("sotto " + c.nome + "(" + std::to_string(c.indice) + ")", a.testo);
+        }
         for (size_t j = i + 1; j < scritti.size(); ++j) {
             const Disegno& b = *scritti[j];
             if (a.x1 < b.x2 && b.x1 < a.x2 && a.y1 < b.y2 && b.y1 < a.y2)
@@ -130,6 +136,45 @@ TEST_P(TestiAlLoroPosto, UnaPartitaIntera) {
     });
     EXPECT_EQ(partita.esegui(), 0);
     EXPECT_TRUE(finita);
+}
+
+// The review of a deal, every step of it, with four names of seven wide letters (the most the
+// name editor takes): each name beside its hand, none under the clock.
+TEST_P(TestiAlLoroPosto, LaRevisioneConINomiPiuLarghi) {
+    ImpostazioniPartita imp = impostazioniIn(GetParam());
+    const std::string nomi = "\r\nTu\r\nBruno\r\nCarla\r\nDario\r\n";
+    const size_t dove = imp.configurazione.find(nomi);
+    ASSERT_NE(dove, std::string::npos);
+    imp.configurazione.replace(dove, nomi.size(),
+                               "\r\nWMWMWMW\r\nMWMWMWM\r\nWWWWWWW\r\nMMMMMMM\r\n");
+    PartitaHeadless partita(imp);
+    PersonaAutomatica persona(partita.g, partita.p);
+    int fase = 0, passi = 0;
+    partita.p.persona([&] {
+        if (fase == 0 && PersonaAutomatica::fraLeSmazzate(partita.g.s)) {
+            partita.p.premiTasto('R');
+            fase = 1;
+            return true;
+        }
+        if (fase == 1 && partita.f.c(Ctl::Avanti).visibile) {
+            controlla(partita.f, "revisione, passo " + std::to_string(passi));
+            if (passi < 40) {
+                partita.p.premiTasto(tasti::kDestra);
+                ++passi;
+                return true;
+            }
+            partita.p.premiTasto(tasti::kEsc);
+            fase = 2;
+            return true;
+        }
+        if (fase == 2) {
+            partita.p.chiudiFinestra();
+            return true;
+        }
+        return persona();
+    });
+    EXPECT_EQ(partita.esegui(), 0);
+    EXPECT_EQ(passi, 40);
 }
 
 INSTANTIATE_TEST_SUITE_P(Lingue, TestiAlLoroPosto,

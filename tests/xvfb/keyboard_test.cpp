@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The real program played with the keyboard alone: the dealer draw with Invio, every card with
-// the arrows and Invio, every lead's call with a letter, every pause hurried with the space bar,
-// the last trick opened with U and closed with Esc, and the deal reviewed at its end.
+// The real program played with the keyboard alone, in a window of 800 x 600 pixels: the dealer
+// draw with Invio, every card with the arrows and Invio, every lead's call with a letter, every
+// pause hurried with the space bar, the last trick opened with U and closed with Esc, and the deal
+// reviewed at its end.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -39,6 +40,8 @@ TEST(Tastiera, UnaSmazzataInteraConITastiSoli) {
     Modello m =
         p.aspetta([](const Modello& m) { return m.c("dorsov").visibile && !m.c("testo").visibile; },
                   30, "il mazzo per il sorteggio");
+    p.dimensiona(800, 600);
+    p.aspetta([](const Modello& m) { return m.larghezza == 800; }, 10, "la finestra piccola");
     const auto inizio = std::chrono::steady_clock::now();
     // Invio draws a card for each seat.
     m = p.aspetta(
@@ -102,7 +105,9 @@ TEST(Tastiera, UnaSmazzataInteraConITastiSoli) {
         [](const Modello& m) { return m.haTesto("Mano 2, carta 2 di 4"); }, 20, "la sesta carta");
     EXPECT_FALSE(rivista.haTesto("SCORES"));
     if (const char* cartella = std::getenv("TRESSETTE_SCREENSHOTS"))
-        std::system(("import -window root " + std::string(cartella) + "/revisione.png").c_str());
+        std::system(
+            ("import -window root -crop 800x600+0+0 " + std::string(cartella) + "/revisione.png")
+                .c_str());
     p.tasto("Escape");
     m = p.aspetta([](const Modello& m) { return !m.c("Avanti").visibile; }, 10,
                   "la chiusura della revisione");

@@ -60,23 +60,37 @@ int esegui(const std::vector<std::string>& argomenti, std::string* uscita = null
     return ::pclose(f);
 }
 
+std::string impostazioni(int musica, const std::vector<int>& primi) {
+    std::string t = " 3 \r\nTu\r\nBruno\r\nCarla\r\nDario\r\n 1 \r\n " + std::to_string(musica) +
+                    " \r\n 1 \r\n 0 \r\n";
+    std::vector<bool> usata(41, false);
+    for (int c : primi)
+        t += " " + std::to_string(c) + " \r\n", usata[static_cast<size_t>(c)] = true;
+    for (int c = 1; c <= 40; ++c)
+        if (!usata[static_cast<size_t>(c)]) t += " " + std::to_string(c) + " \r\n";
+    return t + " 1 \r\n";
+}
 }  // namespace
 
 std::string configurazioneDiProva(int musica) {
-    std::string t = " 3 \r\nTu\r\nBruno\r\nCarla\r\nDario\r\n 1 \r\n " + std::to_string(musica) +
-                    " \r\n 1 \r\n 0 \r\n";
-    const int primi[4] = {4, 5, 10, 6};
-    std::vector<bool> usata(41, false);
-    for (int c : primi) t += " " + std::to_string(c) + " \r\n", usata[c] = true;
-    for (int c = 1; c <= 40; ++c)
-        if (!usata[c]) t += " " + std::to_string(c) + " \r\n";
-    return t + " 1 \r\n";
+    return impostazioni(musica, {4, 5, 10, 6});
+}
+
+std::string configurazioneConMazzo(const std::vector<int>& primi, int lingua) {
+    // Then the computer's level (Normale) and the language.
+    return impostazioni(0, primi) + " 0 \r\n " + std::to_string(lingua) + " \r\n";
 }
 
 bool Modello::haTesto(const std::string& t) const {
     for (const auto& x : testi)
         if (x.testo == t) return true;
     return false;
+}
+
+const VoceDellaBarra* Modello::voceDellaBarra(const std::string& caption) const {
+    for (const auto& v : barra)
+        if (v.caption == caption) return &v;
+    return nullptr;
 }
 
 const VoceVista* Modello::voce(const std::string& nome, int indice) const {
@@ -149,6 +163,7 @@ std::optional<Modello> Programma::leggi() const {
         if (f[0] == "tavolo" && f.size() >= 6) {
             m.X = std::stod(f[1]), m.Y = std::stod(f[2]), m.scala = std::stod(f[3]);
             m.mx = std::stod(f[4]), m.my = std::stod(f[5]);
+            if (f.size() >= 8) m.larghezza = std::stod(f[6]), m.altezza = std::stod(f[7]);
         } else if (f[0] == "ctl" && f.size() >= 11) {
             ControlloVisto c{f[1],
                              std::stoi(f[2]),
@@ -163,9 +178,16 @@ std::optional<Modello> Programma::leggi() const {
         } else if (f[0] == "testo" && f.size() >= 6) {
             m.testi.push_back({std::stod(f[1]), std::stod(f[2]), std::stod(f[3]), f[4], f[5]});
         } else if (f[0] == "menu" && f.size() >= 7) {
-            m.menu.push_back({f[1], std::stoi(f[2]), f[3] == "1", f[4] == "1", f[6]});
+            m.menu.push_back(
+                {f[1], std::stoi(f[2]), f[3] == "1", f[4] == "1", f[6], std::stoi(f[5])});
         } else if (f[0] == "messaggio" && f.size() >= 3) {
             m.messaggio = f[2];
+        } else if (f[0] == "barra" && f.size() >= 7) {
+            m.barra.push_back({f[1] == "1", std::stod(f[2]), std::stod(f[3]), std::stod(f[4]),
+                               std::stod(f[5]), f[6]});
+        } else if (f[0] == "tastiera" && f.size() >= 3) {
+            m.attiva = f[1] == "1";
+            m.tastiera = f[2];
         } else if (f[0] == "fine") {
             completo = true;
         }
@@ -217,12 +239,20 @@ int Programma::codiceUscita(double limite) {
     return uscita_;
 }
 
-int Programma::chiudiFinestra(double limite, double* msFine) {
+namespace {
+// The X window of the program's main window.
+std::string finestraDelProgramma() {
     std::string finestre;
     esegui({"xdotool", "search", "--name", "Kelmosa - Tressette"}, &finestre);
     std::istringstream in(finestre);
     std::string id;
     in >> id;
+    return id;
+}
+}  // namespace
+
+int Programma::chiudiFinestra(double limite, double* msFine) {
+    const std::string id = finestraDelProgramma();
     esegui({std::string(TRESSETTE_SOURCE_DIR) + "/tools/qt_demo/close_window.py", id});
     const auto consegnata = std::chrono::steady_clock::now();
     const int codice = codiceUscita(limite);
@@ -239,8 +269,22 @@ void Programma::click(const Modello& m, double u, double v, int bottone) {
             std::to_string(bottone)});
 }
 
+void Programma::clickSulloSchermo(double x, double y) {
+    esegui({"xdotool", "mousemove", std::to_string(std::lround(x)), std::to_string(std::lround(y)),
+            "click", "1"});
+}
+
 void Programma::tasto(const std::string& tasti) {
     esegui({"xdotool", "key", tasti});
+}
+
+void Programma::scrivi(const std::string& testo) {
+    esegui({"xdotool", "type", "--delay", "50", testo});
+}
+
+void Programma::dimensiona(int larghezza, int altezza) {
+    esegui({"xdotool", "windowsize", finestraDelProgramma(), std::to_string(larghezza),
+            std::to_string(altezza)});
 }
 
 }  // namespace tressette::xvfb

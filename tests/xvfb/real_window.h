@@ -34,21 +34,39 @@ struct VoceVista {
     int indice = 0;
     bool checked = false, enabled = false;
     std::string caption;
+    int genitore = -1;  // the position of its menu among the items, -1 on the bar
+};
+
+// An item of the real menu bar as it shows: its caption, whether it is on the bar (not behind
+// the "»" button) and its place on the screen in pixels.
+struct VoceDellaBarra {
+    bool sullaBarra = false;
+    double x = 0, y = 0, w = 0, h = 0;
+    std::string caption;
 };
 
 // One complete reading of the window model.
 struct Modello {
     double X = 0, Y = 0, scala = 1, mx = 0, my = 0;
+    double larghezza = 0, altezza = 0;  // the table widget's size in pixels
     std::map<std::pair<std::string, int>, ControlloVisto> controlli;
     std::vector<TestoVisto> testi;
     std::vector<VoceVista> menu;
     std::optional<std::string> messaggio;
+    std::vector<VoceDellaBarra> barra;
+    // Whether the window has the screen's keyboard, and which of its widgets takes the keys:
+    // tavolo, barra, menu, NOME:INDICE of a control, altro or nessuno.
+    bool attiva = false;
+    std::string tastiera;
 
     const ControlloVisto& c(const std::string& nome, int indice = 0) const {
         return controlli.at({nome, indice});
     }
     bool haTesto(const std::string& t) const;
     const VoceVista* voce(const std::string& nome, int indice = 0) const;
+    const VoceDellaBarra* voceDellaBarra(const std::string& caption) const;
+    // The keys go to the table: the window has the keyboard and the table takes it.
+    bool tastieraAlTavolo() const { return attiva && tastiera == "tavolo"; }
     // The codes of the cards in the person's hand, left to right.
     std::vector<int> mano() const;
 };
@@ -60,6 +78,9 @@ bool turnoDellaPersona(const Modello& m);
 // every seat, match to 21, and a stored deck whose first four cards give seat 4 the Re in the
 // dealer draw, so that the person leads the first trick.
 std::string configurazioneDiProva(int musica = 0);
+// The same settings with a stored deck that begins with these cards, in this language (0
+// Italian, 1 English).
+std::string configurazioneConMazzo(const std::vector<int>& primi, int lingua = 0);
 
 class Programma {
   public:
@@ -86,7 +107,13 @@ class Programma {
     int codiceUscita(double limiteSecondi);
 
     void click(const Modello& m, double u, double v, int bottone = 1);
+    // A click at a point of the screen, in pixels.
+    void clickSulloSchermo(double x, double y);
     void tasto(const std::string& tasti);
+    // Types a text as keys.
+    void scrivi(const std::string& testo);
+    // Gives the program's window this size in pixels, as a window manager would.
+    void dimensiona(int larghezza, int altezza);
 
     std::filesystem::path cartella;
     pid_t pid = -1;

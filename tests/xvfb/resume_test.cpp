@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The real program closed in the middle of a deal: at the next start it asks whether to resume
-// the interrupted match, and the person's hand comes back as it was.
+// the interrupted match, and the person's hand comes back as it was. After the question the
+// window has the keyboard again, without a click.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -47,6 +48,16 @@ TEST(FinestraVera, ChiusaAMetaSmazzataLaPartitaRiprende) {
         30, "la mano ripresa");
     EXPECT_EQ(m.mano(), mano);
     EXPECT_FALSE(m.c("dorsov").visibile);
+    // Alt+P opens the menu "Partita" (no window manager here gives the window its keyboard
+    // back); Esc closes it, and then the arrows light a card.
+    EXPECT_TRUE(m.attiva);
+    p.tasto("alt+p");
+    p.aspetta([](const Modello& m) { return m.tastiera == "menu"; }, 10, "il menu dal tasto");
+    p.tasto("Escape");
+    p.aspetta([](const Modello& m) { return m.tastieraAlTavolo(); }, 10, "la tastiera al tavolo");
+    p.tasto("Right");
+    p.aspetta([](const Modello& m) { return m.c("Evidenza").visibile; }, 10,
+              "la carta illuminata con la freccia");
     EXPECT_EQ(p.chiudiFinestra(30), 0);
 }
 

@@ -197,8 +197,9 @@ void PiattaformaHeadless::apriMessaggio(const std::string& testo, const std::str
     aperti_.push_back(id);
 }
 
+// The scripted person answers with rispondi; no key stands for the default button here.
 void PiattaformaHeadless::apriDomanda(const std::string& testo, const std::string& titolo, int id,
-                                      const std::string&, const std::string&) {
+                                      const std::string&, const std::string&, Predefinita) {
     apriMessaggio(testo, titolo, id);
 }
 

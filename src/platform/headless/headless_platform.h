@@ -112,7 +112,8 @@ class PiattaformaHeadless : public Piattaforma {
     void timer(int id, double intervalloMs, bool attivo, bool diSfondo = false) override;
     void apriMessaggio(const std::string& testo, const std::string& titolo, int id) override;
     void apriDomanda(const std::string& testo, const std::string& titolo, int id,
-                     const std::string& si, const std::string& no) override;
+                     const std::string& si, const std::string& no,
+                     Predefinita predefinita) override;
     const MisureTesto& misure() const override {
         return opzioni_.misure ? *opzioni_.misure : misure_;
     }

@@ -205,7 +205,11 @@ void ControlWidgets::applica(Box& b, const Controllo& c, const TableGeometry& g,
     }
     if (b.lista && (tutto || c.voci != a.voci || c.selezione != a.selezione))
         b.lista->setCurrentRow(c.selezione);
-    if (tutto || c.visibile != a.visibile) w->setVisible(c.visibile);
+    if (tutto || c.visibile != a.visibile) {
+        if (!c.visibile) lasciaLaTastiera(*w);
+        w->setVisible(c.visibile);
+    }
+    if (c.visibile && !area_->rect().intersects(w->geometry())) lasciaLaTastiera(*w);
 
     const std::string testoPrecedente = a.testo;
     b.applicato = c;
@@ -214,6 +218,15 @@ void ControlWidgets::applica(Box& b, const Controllo& c, const TableGeometry& g,
         rinvio_ = true;
     }
     b.geometria = g;
+}
+
+// A control going out of sight gives the keys to the table first: left alone, the toolkit would
+// hand them to the next box in the chain or leave them on the hidden one, and what the person
+// typed next would change a name nobody sees.
+void ControlWidgets::lasciaLaTastiera(QWidget& w) {
+    const QWidget* fuoco = w.window()->focusWidget();
+    if (fuoco && (fuoco == &w || w.isAncestorOf(fuoco)) && area_->parentWidget())
+        area_->parentWidget()->setFocus(Qt::OtherFocusReason);
 }
 
 bool ControlWidgets::sincronizza(const TableGeometry& geometria) {

@@ -2,7 +2,8 @@
 #pragma once
 // The text boxes, the list and the button of the window as real Qt widgets placed over the
 // table, kept in step with the window model. Only what changed in the model is applied, so a
-// name the person is typing is not overwritten by an older copy of it.
+// name the person is typing is not overwritten by an older copy of it. A box that is hidden or
+// moved off the table while it has the keyboard gives it to the table (the area's parent).
 
 #include <QObject>
 #include <deque>
@@ -40,6 +41,7 @@ class ControlWidgets : public QObject {
     void crea(Box& b, const Controllo& c, int posizione);
     void applica(Box& b, const Controllo& c, const TableGeometry& g, bool tutto);
     void applicaTesto(Box& b, const Controllo& c);
+    void lasciaLaTastiera(QWidget& w);
 
     const Finestra& finestra_;
     EventQueue& coda_;

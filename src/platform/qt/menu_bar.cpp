@@ -2,13 +2,32 @@
 #include "platform/qt/menu_bar.h"
 
 #include <QAction>
+#include <QEvent>
 #include <QMenu>
 #include <QMenuBar>
+#include <QToolButton>
+#include <algorithm>
 
 namespace tressette {
 
+namespace {
+
+// The button at the bar's right end that holds the items with no room on the bar.
+const QToolButton* bottoneAltre(const QMenuBar& barra) {
+    return barra.findChild<const QToolButton*>(QStringLiteral("qt_menubar_ext_button"),
+                                               Qt::FindDirectChildrenOnly);
+}
+
+int spaziInFondo(const std::string& s) {
+    const size_t ultimo = s.find_last_not_of(' ');
+    return static_cast<int>(ultimo == std::string::npos ? s.size() : s.size() - ultimo - 1);
+}
+
+}  // namespace
+
 MenuBarSync::MenuBarSync(QMenuBar* barra, const Menu& menu, EventQueue& coda)
     : QObject(barra), barra_(barra), menu_(menu), coda_(coda) {
+    barra_->installEventFilter(this);
     aggiorna();
 }
 
@@ -28,11 +47,20 @@ std::vector<MenuBarSync::Forma> MenuBarSync::forma() const {
 void MenuBarSync::aggiorna() {
     if (costruito_ && menu_.versione() == versione_) return;
     versione_ = menu_.versione();
-    if (!costruito_ || forma() != formaCostruita_) {
+    const bool nuovaForma = !costruito_ || forma() != formaCostruita_;
+    if (nuovaForma) {
         ricostruisci();
-        return;
+    } else {
+        for (size_t p = 0; p < azioni_.size(); ++p) applica(static_cast<int>(p));
     }
-    for (size_t p = 0; p < azioni_.size(); ++p) applica(static_cast<int>(p));
+    // Marks and enabled states leave the bar's widths alone; new captions on the bar do not.
+    std::vector<std::string> sullaBarra;
+    for (const VoceMenu& v : menu_.voci())
+        if (v.genitore < 0) sullaBarra.push_back(v.caption);
+    if (nuovaForma || sullaBarra != captionAdattate_) {
+        captionAdattate_ = std::move(sullaBarra);
+        adatta();
+    }
 }
 
 void MenuBarSync::ricostruisci() {
@@ -72,6 +100,15 @@ void MenuBarSync::ricostruisci() {
                     e.voce = voce;
                     coda_.push(std::move(e));
                 });
+                // Esc on a menu hands the keyboard to the bar only after the menu has hidden.
+                connect(m, &QMenu::aboutToHide, this, [this] {
+                    QMetaObject::invokeMethod(
+                        this,
+                        [this] {
+                            if (dopoOgniMenu_) dopoOgniMenu_();
+                        },
+                        Qt::QueuedConnection);
+                });
             } else {
                 static_cast<QMenu*>(contenitore)->addMenu(m);
             }
@@ -92,11 +129,21 @@ void MenuBarSync::ricostruisci() {
     costruito_ = true;
 }
 
+QString MenuBarSync::captionMostrata(int p) const {
+    const VoceMenu& v = menu_.voci()[static_cast<size_t>(p)];
+    std::string caption = v.caption;
+    if (v.genitore < 0 && spaziTenuti_ >= 0) {
+        const int via = spaziInFondo(caption) - spaziTenuti_;
+        if (via > 0) caption.resize(caption.size() - static_cast<size_t>(via));
+    }
+    return QString::fromStdString(caption);
+}
+
 void MenuBarSync::applica(int p) {
     QAction* a = azioni_[static_cast<size_t>(p)];
     if (!a) return;
     const VoceMenu& v = menu_.voci()[static_cast<size_t>(p)];
-    const QString caption = QString::fromStdString(v.caption);
+    const QString caption = captionMostrata(p);
     if (a->text() != caption) a->setText(caption);
     if (a->isEnabled() != v.enabled) a->setEnabled(v.enabled);
     if (!menus_[static_cast<size_t>(p)]) {
@@ -104,6 +151,57 @@ void MenuBarSync::applica(int p) {
         if (a->isCheckable() != v.checked) a->setCheckable(v.checked);
         if (a->isChecked() != v.checked) a->setChecked(v.checked);
     }
+}
+
+bool MenuBarSync::tuttoSullaBarra() const {
+    // Asking for an item's place lays the bar out at its present width and captions.
+    const QList<QAction*> voci = barra_->actions();
+    if (!voci.isEmpty()) barra_->actionGeometry(voci.back());
+    const QToolButton* altre = bottoneAltre(*barra_);
+    return !altre || altre->isHidden();
+}
+
+void MenuBarSync::adatta() {
+    adattamentoChiesto_ = false;
+    if (adattando_ || !costruito_) return;
+    adattando_ = true;
+    int massimo = 0;
+    for (const VoceMenu& v : menu_.voci())
+        if (v.genitore < 0) massimo = std::max(massimo, spaziInFondo(v.caption));
+    // The model's captions first, then the padding cut down a space at a time.
+    for (int tenuti = massimo; tenuti >= 0; --tenuti) {
+        spaziTenuti_ = tenuti == massimo ? -1 : tenuti;
+        for (size_t p = 0; p < azioni_.size(); ++p)
+            if (menu_.voci()[p].genitore < 0) applica(static_cast<int>(p));
+        if (tuttoSullaBarra()) break;
+    }
+    adattando_ = false;
+}
+
+bool MenuBarSync::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == barra_ && !adattamentoChiesto_ &&
+        (event->type() == QEvent::Resize || event->type() == QEvent::FontChange ||
+         event->type() == QEvent::StyleChange)) {
+        // The bar lays itself out after this event: fit the captions once it has.
+        adattamentoChiesto_ = true;
+        QMetaObject::invokeMethod(
+            this, [this] { adatta(); }, Qt::QueuedConnection);
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+std::vector<MenuBarSync::VoceMostrata> MenuBarSync::mostrate() const {
+    const bool intera = tuttoSullaBarra();
+    const QToolButton* altre = bottoneAltre(*barra_);
+    const QList<QAction*> dietro =
+        !intera && altre && altre->menu() ? altre->menu()->actions() : QList<QAction*>();
+    std::vector<VoceMostrata> out;
+    for (QAction* a : barra_->actions()) {
+        QRect posto = barra_->actionGeometry(a);
+        posto.moveTopLeft(barra_->mapToGlobal(posto.topLeft()));
+        out.push_back({a->text(), !dietro.contains(a), posto});
+    }
+    return out;
 }
 
 void MenuBarSync::scelta(int p) {

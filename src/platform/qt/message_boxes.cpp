@@ -55,16 +55,17 @@ MessageBoxes::~MessageBoxes() {
 }
 
 void MessageBoxes::apri(const std::string& testo, const std::string& titolo, int id,
-                        const std::vector<std::string>& siNo) {
+                        const std::vector<std::string>& siNo, Predefinita predefinita) {
     QStringList risposte;
     for (const std::string& r : siNo) risposte << QString::fromStdString(r);
-    inAttesa_.push_back({testoSemplice(testo), QString::fromStdString(titolo), id, risposte});
+    inAttesa_.push_back(
+        {testoSemplice(testo), QString::fromStdString(titolo), id, risposte, predefinita});
     if (!aperto_) mostra();
 }
 
 void MessageBoxes::mostra() {
     if (inAttesa_.empty()) return;
-    auto [testo, titolo, id, siNo] = std::move(inAttesa_.front());
+    auto [testo, titolo, id, siNo, predefinita] = std::move(inAttesa_.front());
     inAttesa_.pop_front();
     idAperto_ = id;
     if (titolo.isEmpty()) titolo = finestra_->windowTitle();
@@ -82,7 +83,7 @@ void MessageBoxes::mostra() {
         box_->setStandardButtons(QMessageBox::NoButton);
         si_ = box_->addButton(siNo[0], QMessageBox::YesRole);
         no_ = box_->addButton(siNo[1], QMessageBox::NoRole);
-        box_->setDefaultButton(si_);
+        box_->setDefaultButton(predefinita == Predefinita::No ? no_ : si_);
         box_->setEscapeButton(no_);
     } else {
         box_->setStandardButtons(QMessageBox::Ok);
@@ -113,7 +114,17 @@ void MessageBoxes::chiuso() {
         e.id = idAperto_;
         coda_.push(std::move(e));
     }
-    if (!inAttesa_.empty()) mostra();
+    if (!inAttesa_.empty()) {
+        mostra();
+    } else if (!senzaRisposta_) {
+        ridaiLaTastiera();
+    }
+}
+
+void MessageBoxes::ridaiLaTastiera() {
+    if (!finestra_->isVisible()) return;
+    finestra_->raise();
+    finestra_->activateWindow();
 }
 
 void MessageBoxes::chiudiTutti() {

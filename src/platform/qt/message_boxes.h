@@ -8,7 +8,8 @@
 // A box holds the window's input, as a modal box does, but it is not made modal for the
 // toolkit: the toolkit drops the window's close requests while a modal box is open, and the
 // person must be able to close the window at any time. The window's input (mouse, keys, menu
-// shortcuts) is held back here instead while a box is open.
+// shortcuts) is held back here instead while a box is open. When the last box closes, the
+// window takes the keyboard back (without a window manager nobody else gives it back).
 
 #include <QObject>
 #include <QString>
@@ -32,9 +33,10 @@ class MessageBoxes : public QObject {
     MessageBoxes(QWidget* finestra, EventQueue& coda);
     ~MessageBoxes() override;
 
-    // With two captions the box asks a question: yes, then no.
+    // With two captions the box asks a question: yes, then no, the one `predefinita` names the
+    // default button (Invio).
     void apri(const std::string& testo, const std::string& titolo, int id = 0,
-              const std::vector<std::string>& siNo = {});
+              const std::vector<std::string>& siNo = {}, Predefinita predefinita = Predefinita::Si);
     bool aperto() const { return aperto_; }
     // The window is closing: the open box closes without an answer and waiting boxes are
     // dropped (the game is ending).
@@ -53,6 +55,7 @@ class MessageBoxes : public QObject {
   private:
     void mostra();
     void chiuso();
+    void ridaiLaTastiera();
 
     QWidget* finestra_;
     EventQueue& coda_;
@@ -61,6 +64,7 @@ class MessageBoxes : public QObject {
         QString testo, titolo;
         int id = 0;
         QStringList siNo;
+        Predefinita predefinita = Predefinita::Si;
     };
     std::deque<Richiesta> inAttesa_;
     int idAperto_ = 0;           // the id of the box now shown

@@ -28,10 +28,18 @@
 //   pieno X1 Y1 X2 Y2 COLORE               a filled rectangle
 //   dipinto IMMAGINE X1 Y1 X2 Y2           a picture painted on the surface
 //   messaggio "TITOLO" "TESTO" ATTESA       the open message box and how many wait after it
+//   barra SULLABARRA X Y W H "CAPTION"      one per item of the real menu bar, left to right, as
+//       it shows: SULLABARRA 0 for an item behind the bar's "»" button; X Y W H its place in
+//       global logical pixels
+//   tastiera ATTIVA DOVE                    ATTIVA 1 while the window has the screen's keyboard;
+//       DOVE the widget that takes its keys: tavolo, barra (the menu bar), menu (an open menu),
+//       NOME:INDICE a control of the model, altro, or nessuno
 //   fine                                    the last line: the file is complete
 #include "platform/qt/model_dump.h"
 
+#include <QApplication>
 #include <QByteArray>
+#include <QMenuBar>
 #include <QSaveFile>
 #include <QWidget>
 
@@ -47,7 +55,8 @@ constexpr qint64 kIntervalloMs = 100;
 
 }  // namespace
 
-std::string modelText(const Finestra& f, const TableOnScreen& s, const MessageBoxes* messaggi) {
+std::string modelText(const Finestra& f, const TableOnScreen& s, const MessageBoxes* messaggi,
+                      const WindowOnScreen* finestraQt) {
     RigheModello r;
     r.parola("tavolo").numero(s.origine.x()).numero(s.origine.y()).numero(s.geometria.scala);
     r.numero(s.geometria.margineX).numero(s.geometria.margineY);
@@ -59,21 +68,34 @@ std::string modelText(const Finestra& f, const TableOnScreen& s, const MessageBo
             .intero(static_cast<long long>(messaggi->inAttesa()));
         r.fineRiga();
     }
+    if (finestraQt) {
+        for (const auto& v : finestraQt->barra) {
+            r.parola("barra").intero(v.sullaBarra).intero(v.posto.x()).intero(v.posto.y());
+            r.intero(v.posto.width()).intero(v.posto.height());
+            r.stringa(v.caption.toStdString()).fineRiga();
+        }
+        r.parola("tastiera").intero(finestraQt->attiva).parola(finestraQt->tastiera).fineRiga();
+    }
     r.parola("fine").fineRiga();
     return std::move(r).testo();
 }
 
 std::unique_ptr<ModelDump> ModelDump::dallAmbiente(const Finestra& finestra,
                                                    const TableWidget& tavolo,
-                                                   const MessageBoxes& messaggi) {
+                                                   const MessageBoxes& messaggi,
+                                                   const MenuBarSync* barra) {
     const QString file = qEnvironmentVariable(kVariabile);
     if (file.isEmpty()) return nullptr;
-    return std::make_unique<ModelDump>(file, finestra, tavolo, messaggi);
+    return std::make_unique<ModelDump>(file, finestra, tavolo, messaggi, barra);
 }
 
 ModelDump::ModelDump(QString file, const Finestra& finestra, const TableWidget& tavolo,
-                     const MessageBoxes& messaggi)
-    : file_(std::move(file)), finestra_(finestra), tavolo_(tavolo), messaggi_(messaggi) {
+                     const MessageBoxes& messaggi, const MenuBarSync* barra)
+    : file_(std::move(file)),
+      finestra_(finestra),
+      tavolo_(tavolo),
+      messaggi_(messaggi),
+      barra_(barra) {
     orologio_.start();
     rinvio_.setSingleShot(true);
     connect(&rinvio_, &QTimer::timeout, this, &ModelDump::scrivi);
@@ -89,11 +111,37 @@ TableOnScreen ModelDump::schermo() const {
     return s;
 }
 
+WindowOnScreen ModelDump::finestraQt() const {
+    WindowOnScreen w;
+    if (barra_) w.barra = barra_->mostrate();
+    const QWidget* finestra = tavolo_.window();
+    w.attiva = finestra->isActiveWindow();
+    const QWidget* fuoco = finestra->focusWidget();
+    if (QApplication::activePopupWidget()) {
+        w.tastiera = "menu";
+    } else if (!fuoco) {
+        w.tastiera = "nessuno";
+    } else if (fuoco == &tavolo_) {
+        w.tastiera = "tavolo";
+    } else if (qobject_cast<const QMenuBar*>(fuoco)) {
+        w.tastiera = "barra";
+    } else {
+        w.tastiera = "altro";
+        const auto& cs = finestra_.controlli();
+        for (size_t i = 0; i < cs.size(); ++i) {
+            const QWidget* c = tavolo_.controlli().widget(static_cast<int>(i));
+            if (c && (c == fuoco || c->isAncestorOf(fuoco)))
+                w.tastiera = cs[i].nome + ":" + std::to_string(cs[i].indice);
+        }
+    }
+    return w;
+}
+
 ModelDump::Chiave ModelDump::chiave() const {
     return {finestra_.versione(),        finestra_.superficie().versione(),
             finestra_.menu().versione(), messaggi_.versione(),
             finestra_.caption,           QPointF(tavolo_.mapToGlobal(QPoint(0, 0))),
-            tavolo_.geometria().scala};
+            tavolo_.geometria().scala,   finestraQt()};
 }
 
 void ModelDump::primaDiAttendere(bool senzaScadenza) {
@@ -111,7 +159,8 @@ void ModelDump::scrivi() {
     ultimaScritturaMs_ = orologio_.elapsed();
     scritta_ = chiave();
     maiScritto_ = false;
-    const std::string testo = modelText(finestra_, schermo(), &messaggi_);
+    const WindowOnScreen w = finestraQt();
+    const std::string testo = modelText(finestra_, schermo(), &messaggi_, &w);
     QSaveFile out(file_);
     if (!out.open(QIODevice::WriteOnly)) return;
     out.write(testo.data(), static_cast<qint64>(testo.size()));

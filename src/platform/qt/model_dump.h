@@ -11,6 +11,7 @@
 #include <memory>
 #include <string>
 
+#include "platform/qt/menu_bar.h"
 #include "platform/qt/table_geometry.h"
 #include "view/window_model.h"
 
@@ -27,8 +28,16 @@ struct TableOnScreen {
     double devicePixelRatio = 1;
 };
 
+// What the real window shows beside the model: its menu bar as shown, and where its keys go.
+struct WindowOnScreen {
+    std::vector<MenuBarSync::VoceMostrata> barra;
+    bool attiva = false;   // the window has the keyboard of the screen
+    std::string tastiera;  // its widget that takes the keys (see the format)
+    friend bool operator==(const WindowOnScreen&, const WindowOnScreen&) = default;
+};
+
 std::string modelText(const Finestra& finestra, const TableOnScreen& schermo,
-                      const MessageBoxes* messaggi);
+                      const MessageBoxes* messaggi, const WindowOnScreen* finestraQt = nullptr);
 
 class ModelDump : public QObject {
   public:
@@ -36,10 +45,11 @@ class ModelDump : public QObject {
     static constexpr const char* kVariabile = "TRESSETTE_MODEL_DUMP";
     static std::unique_ptr<ModelDump> dallAmbiente(const Finestra& finestra,
                                                    const TableWidget& tavolo,
-                                                   const MessageBoxes& messaggi);
+                                                   const MessageBoxes& messaggi,
+                                                   const MenuBarSync* barra = nullptr);
 
     ModelDump(QString file, const Finestra& finestra, const TableWidget& tavolo,
-              const MessageBoxes& messaggi);
+              const MessageBoxes& messaggi, const MenuBarSync* barra = nullptr);
 
     // The pump is about to block. Writes the model if it changed, at most every 100 ms (a
     // change within that time is written when it ends); always at once when the wait has no
@@ -52,16 +62,19 @@ class ModelDump : public QObject {
         std::string caption;
         QPointF origine;
         double scala = 0;
+        WindowOnScreen finestraQt;
         bool operator==(const Chiave&) const = default;
     };
     Chiave chiave() const;
     TableOnScreen schermo() const;
+    WindowOnScreen finestraQt() const;
     void scrivi();
 
     QString file_;
     const Finestra& finestra_;
     const TableWidget& tavolo_;
     const MessageBoxes& messaggi_;
+    const MenuBarSync* barra_;
     Chiave scritta_;
     bool maiScritto_ = true;
     QElapsedTimer orologio_;

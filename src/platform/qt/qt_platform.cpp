@@ -18,6 +18,7 @@
 #include <system_error>
 
 #include "install_layout.h"
+#include "platform/qt/keyboard_focus.h"
 #include "platform/qt/main_window.h"
 #include "platform/qt/menu_bar.h"
 #include "platform/qt/message_boxes.h"
@@ -89,9 +90,10 @@ PiattaformaQt::PiattaformaQt(Finestra& finestra)
     tavolo_ = new TableWidget(finestra_, art_, coda_, window_.get());
     window_->setCentralWidget(tavolo_);
     barra_ = new MenuBarSync(window_->menuBar(), finestra_.menu(), coda_);
+    barra_->dopoOgniMenu([this] { riportaTastieraAlTavolo(*tavolo_, /*menuAppenaChiuso=*/true); });
     window_->setWindowIcon(art_.icona(QString::fromStdString(finestra_.icona)));
     messaggi_ = std::make_unique<MessageBoxes>(window_.get(), coda_);
-    dump_ = ModelDump::dallAmbiente(finestra_, *tavolo_, *messaggi_);
+    dump_ = ModelDump::dallAmbiente(finestra_, *tavolo_, *messaggi_, barra_);
     aggiornaVista();
 }
 
@@ -126,6 +128,7 @@ void PiattaformaQt::aggiornaVista() {
 bool PiattaformaQt::prossimoEvento(Evento& e) {
     aggiornaVista();
     QCoreApplication::processEvents(QEventLoop::AllEvents);
+    riportaTastieraAlTavolo(*tavolo_);
     return coda_.pop(e);
 }
 
@@ -141,6 +144,8 @@ void PiattaformaQt::attendi(std::optional<double> finoAMs) {
         // Blocks in the window system until something happens: a timer, input, a repaint, a
         // post from the audio thread, or the deadline.
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        // A menu closed, or a box, may have left the keys nowhere or on the menu bar.
+        riportaTastieraAlTavolo(*tavolo_);
     }
     scadenza_.stop();
 }
@@ -176,8 +181,9 @@ void PiattaformaQt::apriMessaggio(const std::string& testo, const std::string& t
 }
 
 void PiattaformaQt::apriDomanda(const std::string& testo, const std::string& titolo, int id,
-                                const std::string& si, const std::string& no) {
-    messaggi_->apri(testo, titolo, id, {si, no});
+                                const std::string& si, const std::string& no,
+                                Predefinita predefinita) {
+    messaggi_->apri(testo, titolo, id, {si, no}, predefinita);
 }
 
 void PiattaformaQt::inDisparte(int id, std::function<void()> lavoro) {
@@ -198,6 +204,7 @@ void PiattaformaQt::mostraFinestra() {
     window_->showMaximized();
     window_->raise();
     window_->activateWindow();
+    tavolo_->setFocus(Qt::ActiveWindowFocusReason);
 }
 
 std::filesystem::path PiattaformaQt::cartellaProgramma() const {

@@ -39,6 +39,9 @@ TableWidget::TableWidget(const Finestra& finestra, CardArt& art, EventQueue& cod
     : QWidget(parent), finestra_(finestra), art_(art), coda_(coda), area_(new QWidget(this)) {
     setAttribute(Qt::WA_OpaquePaintEvent);
     setMouseTracking(false);
+    // The table holds the keyboard (its keys go on to the window, which hands them to the game),
+    // so that a menu bar or a box giving the keys back always has somewhere to give them.
+    setFocusPolicy(Qt::StrongFocus);
     setMinimumSize(160, 120);
     controlli_ = std::make_unique<ControlWidgets>(finestra, coda, area_);
     frameTimer_.setSingleShot(true);

@@ -43,6 +43,7 @@ class TableWidget : public QWidget {
     int immagineSotto(QPointF unita) const;
 
     ControlWidgets& controlli() { return *controlli_; }
+    const ControlWidgets& controlli() const { return *controlli_; }
     // How long the last full paint took, and how many paints there were: figures for the
     // demo and the tests.
     double ultimoDisegnoMs() const { return ultimoDisegnoMs_; }
