@@ -247,6 +247,11 @@ const std::array<std::string, kTesti>& catalogoInglese() {
         metti(Testo::StatVinta, "won");
         metti(Testo::StatPersa, "lost");
         metti(Testo::StatAbbandonata, "given up");
+        metti(Testo::CausaPermessoNegato, "permission denied");
+        metti(Testo::CausaSpazioEsaurito, "no space left on the disk");
+        metti(Testo::CausaFileMancante, "file or folder missing");
+        metti(Testo::CausaAltra, "system error number %1");
+        metti(Testo::ConfigurazioneNonCopiata, "The settings file %1 cannot be copied to %2: %3");
         return t;
     }();
     return testi;

@@ -258,6 +258,12 @@ const std::array<std::string, kTesti>& catalogoItaliano() {
         metti(Testo::StatVinta, "vinta");
         metti(Testo::StatPersa, "persa");
         metti(Testo::StatAbbandonata, "abbandonata");
+        metti(Testo::CausaPermessoNegato, "permesso negato");
+        metti(Testo::CausaSpazioEsaurito, "spazio esaurito sul disco");
+        metti(Testo::CausaFileMancante, "file o cartella mancante");
+        metti(Testo::CausaAltra, "errore del sistema numero %1");
+        metti(Testo::ConfigurazioneNonCopiata,
+              "Impossibile copiare il file di configurazione %1 in %2: %3");
         return t;
     }();
     return testi;

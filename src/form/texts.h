@@ -163,6 +163,12 @@ enum class Testo : uint16_t {
     StatVinta,        // a match won, in the list of the last ones
     StatPersa,        // a match lost
     StatAbbandonata,  // a match given up
+    // Why a file could not be written or copied, in the place of a message's system's reason.
+    CausaPermessoNegato,
+    CausaSpazioEsaurito,
+    CausaFileMancante,
+    CausaAltra,                // %1 the system's error number
+    ConfigurazioneNonCopiata,  // %1 the installed file, %2 the settings file, %3 the cause
     kNumeroTesti
 };
 
