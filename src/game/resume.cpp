@@ -7,6 +7,11 @@
 
 namespace tressette {
 
+// The match file numbers a match's end as the record does.
+static_assert(static_cast<uint8_t>(Esito::Vinta) == kEsitoVinta &&
+              static_cast<uint8_t>(Esito::Persa) == kEsitoPersa &&
+              static_cast<uint8_t>(Esito::Abbandonata) == kEsitoAbbandonata);
+
 void Gioco::salvoPartita(PuntoSicuro punto) {
     partita.salvo(punto, casuale);
     oss().puntoSicuro(s);
