@@ -4,6 +4,7 @@
 #include "platform/disk_files.h"
 
 #include <gtest/gtest.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -11,6 +12,8 @@
 
 namespace tressette {
 namespace {
+
+constexpr uid_t kNessuno = 65534;  // the user and group "nobody"
 
 class FileSuDisco : public ::testing::Test {
   protected:
@@ -57,16 +60,30 @@ TEST_F(FileSuDisco, ErroriDiLetturaEScritturaConLaLoroCausa) {
     // A folder that cannot be made: a file is in its way.
     disco_.scrivi(cartella_ / "file", "x");
     EXPECT_EQ(disco_.scrivi(cartella_ / "file" / "config.qdt", "x").causa, Causa::Altra);
-    if (::geteuid() != 0) {  // root writes anywhere
-        // A folder that may not be written is named as such, whether the file goes in it or in
-        // a folder still to be made in it (a first start with ~/.config read-only).
+    // A folder that may not be written is named as such, whether the file goes in it or in a
+    // folder still to be made in it (a first start with ~/.config read-only).
+    const auto permessoNegato = [&] {
+        return disco_.scrivi(cartella_ / "config.qdt", "x").causa == Causa::PermessoNegato &&
+               disco_.scrivi(cartella_ / "tressette" / "config.qdt", "x").causa ==
+                   Causa::PermessoNegato &&
+               disco_.copia(cartella_ / "file", cartella_ / "tressette" / "config.qdt").causa ==
+                   Causa::PermessoNegato;
+    };
+    if (::geteuid() == 0) {
+        // Root writes anywhere: a child process that is nobody tries instead.
+        const pid_t figlio = ::fork();
+        ASSERT_GE(figlio, 0);
+        if (figlio == 0) {
+            const bool nessuno = ::setgid(kNessuno) == 0 && ::setuid(kNessuno) == 0;
+            ::_exit(nessuno && permessoNegato() ? 0 : 1);
+        }
+        int stato = 0;
+        ::waitpid(figlio, &stato, 0);
+        EXPECT_TRUE(WIFEXITED(stato) && WEXITSTATUS(stato) == 0);
+    } else {
         std::filesystem::permissions(
             cartella_, std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
-        EXPECT_EQ(disco_.scrivi(cartella_ / "config.qdt", "x").causa, Causa::PermessoNegato);
-        EXPECT_EQ(disco_.scrivi(cartella_ / "tressette" / "config.qdt", "x").causa,
-                  Causa::PermessoNegato);
-        EXPECT_EQ(disco_.copia(cartella_ / "file", cartella_ / "tressette" / "config.qdt").causa,
-                  Causa::PermessoNegato);
+        EXPECT_TRUE(permessoNegato());
         std::filesystem::permissions(cartella_, std::filesystem::perms::owner_all);
     }
 }
