@@ -64,7 +64,7 @@ std::filesystem::path cartella() {
 
 void BM_TestoDellaPartita(benchmark::State& st) {
     const PartitaFerma& f = ferma();
-    const DatiPartita d{PuntoSicuro::Mani, f.partita.g.casuale.posizione(), {}};
+    const DatiPartita d{PuntoSicuro::Mani, f.partita.g.casuale.posizione(), {}, std::nullopt};
     for (auto _ : st) benchmark::DoNotOptimize(testoPartita(f.partita.g.s, d));
     st.counters["byte"] = static_cast<double>(f.testo.size());
 }
@@ -75,10 +75,9 @@ void BM_ScritturaAFinePresa(benchmark::State& st) {
     const PartitaFerma& f = ferma();
     ArchivioSuDisco disco;
     const std::filesystem::path file = cartella() / kNomeFilePartita;
-    const DatiPartita d{PuntoSicuro::Mani, f.partita.g.casuale.posizione(), {}};
+    const DatiPartita d{PuntoSicuro::Mani, f.partita.g.casuale.posizione(), {}, std::nullopt};
     for (auto _ : st) {
-        const std::string errore = disco.scrivi(file, testoPartita(f.partita.g.s, d));
-        if (!errore.empty()) st.SkipWithError(errore.c_str());
+        if (disco.scrivi(file, testoPartita(f.partita.g.s, d))) st.SkipWithError("scrittura");
     }
     st.counters["byte"] = static_cast<double>(f.testo.size());
 }

@@ -256,6 +256,11 @@ const std::array<std::string, kTesti>& catalogoInglese() {
               "The last deal is played again: the same cards from the same dealer, with no draw; "
               "its points replace the earlier ones.");
         metti(Testo::MenuChiamateSulTavolo, "Calls on the table");
+        metti(Testo::CausaPermessoNegato, "permission denied");
+        metti(Testo::CausaSpazioEsaurito, "no space left on the disk");
+        metti(Testo::CausaFileMancante, "file or folder missing");
+        metti(Testo::CausaAltra, "system error number %1");
+        metti(Testo::ConfigurazioneNonCopiata, "The settings file %1 cannot be copied to %2: %3");
         return t;
     }();
     return testi;

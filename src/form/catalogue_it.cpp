@@ -268,6 +268,12 @@ const std::array<std::string, kTesti>& catalogoItaliano() {
               "Si ripete l'ultima mano: le stesse carte dallo stesso mazziere, senza pescare; i "
               "suoi punti sostituiscono quelli di prima.");
         metti(Testo::MenuChiamateSulTavolo, "Chiamate sul tavolo");
+        metti(Testo::CausaPermessoNegato, "permesso negato");
+        metti(Testo::CausaSpazioEsaurito, "spazio esaurito sul disco");
+        metti(Testo::CausaFileMancante, "file o cartella mancante");
+        metti(Testo::CausaAltra, "errore del sistema numero %1");
+        metti(Testo::ConfigurazioneNonCopiata,
+              "Impossibile copiare il file di configurazione %1 in %2: %3");
         return t;
     }();
     return testi;

@@ -169,6 +169,12 @@ enum class Testo : uint16_t {
     RevisioneGiocataTu,  // %1 the card, %2 the call or nothing
     GuidaRipetizione,    // the guide's line when the last deal is replayed
     MenuChiamateSulTavolo,
+    // Why a file could not be written or copied, in the place of a message's system's reason.
+    CausaPermessoNegato,
+    CausaSpazioEsaurito,
+    CausaFileMancante,
+    CausaAltra,                // %1 the system's error number
+    ConfigurazioneNonCopiata,  // %1 the installed file, %2 the settings file, %3 the cause
     kNumeroTesti
 };
 

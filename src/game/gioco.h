@@ -84,9 +84,15 @@ class Gioco : public Dispatcher, public Servizi {
     void salvoPartita(PuntoSicuro punto);  // at a safe point: the file, then the watcher
     // At start-up: the match of the file put back, table and all, when the person resumes it.
     std::optional<PuntoSicuro> riprendoPartita();
-    // A match counted in the person's record: its first `smazzate` deals and its totals.
-    void registroPartita(const Stato& st, const AccusiPerSmazzata& accusi, int smazzate,
+    // A match over (won, lost or given up), counted once in the person's record: its first
+    // `smazzate` deals and its totals. `st` and `d` are the match as it ended, written to its
+    // file marked with the count before the record is written; the file goes once the record
+    // is saved.
+    void concludoPartita(const Stato& st, DatiPartita d, int smazzate,
                          const std::array<uint8_t, 3>& totali, Esito esito);
+    // The count a marked match file holds, made if the record is still the one it was to be
+    // made on; true when the record was saved (or the count had been made already).
+    bool contoNelRegistro(const Stato& st, const DatiPartita& d);
 
     // --- Dispatcher: every event the pump does not keep reaches its part from here ---
     void gestisci(const Evento& e) override;

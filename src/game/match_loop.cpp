@@ -62,10 +62,15 @@ void Gioco::Main() {
             }
             partita.contoAccusi();
             if (finita) {
-                registroPartita(s, partita.accusi, s.Smazzata, punteggi.totaliFinali,
+                // The match as it ended, its totals still on it, counted once in the record.
+                Stato finale = s;
+                finale.Totali = punteggi.totaliFinali;
+                concludoPartita(finale,
+                                DatiPartita{PuntoSicuro::Punteggio, casuale.posizione(),
+                                            partita.accusi, std::nullopt},
+                                s.Smazzata, punteggi.totaliFinali,
                                 punteggi.totaliFinali[1] > punteggi.totaliFinali[2] ? Esito::Vinta
                                                                                     : Esito::Persa);
-                partita.chiudo();
             } else {
                 salvoPartita(PuntoSicuro::Punteggio);
             }
@@ -90,10 +95,14 @@ void Gioco::Main() {
             s.Smazzata += 1;
             nuovaPartita = false;
         } else {
-            // A match left between two deals is given up; one just ended has no file left.
-            if (partita.accusi.size() > 0)
-                registroPartita(s, partita.accusi, s.Smazzata, s.Totali, Esito::Abbandonata);
-            partita.chiudo();
+            // A match left between two deals is given up, counted once as its file stood at
+            // the score sheet; one just ended has no file left.
+            if (partita.accusi.size() > 0) {
+                concludoPartita(s,
+                                DatiPartita{PuntoSicuro::Punteggio, casuale.posizione(),
+                                            partita.accusi, std::nullopt},
+                                s.Smazzata, s.Totali, Esito::Abbandonata);
+            }
             Azzera(s);
             s.Guida_Vista = 0;
             nuovaPartita = true;

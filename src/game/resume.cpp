@@ -7,6 +7,11 @@
 
 namespace tressette {
 
+// The match file numbers a match's end as the record does.
+static_assert(static_cast<uint8_t>(Esito::Vinta) == kEsitoVinta &&
+              static_cast<uint8_t>(Esito::Persa) == kEsitoPersa &&
+              static_cast<uint8_t>(Esito::Abbandonata) == kEsitoAbbandonata);
+
 void Gioco::salvoPartita(PuntoSicuro punto) {
     partita.salvo(punto, casuale);
     oss().puntoSicuro(s);
@@ -14,11 +19,17 @@ void Gioco::salvoPartita(PuntoSicuro punto) {
 
 std::optional<PuntoSicuro> Gioco::riprendoPartita() {
     const PartitaInCorso::Offerta offerta = partita.offroRipresa();
+    if (offerta.daContare) {
+        // A match over whose count was cut short by a stop: finished now, without a word, and
+        // never offered again.
+        if (contoNelRegistro(offerta.daContare->s, offerta.daContare->dati)) partita.chiudo();
+        return std::nullopt;
+    }
     if (offerta.abbandonata) {
         // A match given up at start-up counts as played in the person's record.
         const PartitaLetta& a = *offerta.abbandonata;
         const bool saldata = a.dati.punto == PuntoSicuro::Punteggio;
-        registroPartita(a.s, a.dati.accusi, a.s.Smazzata - (saldata ? 0 : 1), a.s.Totali,
+        concludoPartita(a.s, a.dati, a.s.Smazzata - (saldata ? 0 : 1), a.s.Totali,
                         Esito::Abbandonata);
     }
     const std::optional<PartitaLetta>& letta = offerta.ripresa;
@@ -53,27 +64,41 @@ std::optional<PuntoSicuro> Gioco::riprendoPartita() {
     return punto;
 }
 
-void Gioco::registroPartita(const Stato& st, const AccusiPerSmazzata& accusi, int smazzate,
+void Gioco::concludoPartita(const Stato& st, DatiPartita d, int smazzate,
                             const std::array<uint8_t, 3>& totali, Esito esito) {
+    d.chiusura = ChiusuraPartita{static_cast<uint8_t>(esito), totali, std::max(smazzate, 0),
+                                 p.dataOra(), statistiche.impronta()};
+    partita.segnoChiusura(st, d);
+    // A record that could not be saved leaves the marked file for the next start to count.
+    if (contoNelRegistro(st, d))
+        partita.chiudo();
+    else
+        partita.accusi.clear();
+}
+
+bool Gioco::contoNelRegistro(const Stato& st, const DatiPartita& d) {
+    const ChiusuraPartita& c = *d.chiusura;
+    // A record changed since the file was marked has the match counted already.
+    if (statistiche.impronta() != c.registro) return true;
     PartitaGiocata g;
-    g.partita.quando = p.dataOra();
-    g.partita.puntiA = totali[1];
-    g.partita.puntiB = totali[2];
+    g.partita.quando = c.quando;
+    g.partita.puntiA = c.totali[1];
+    g.partita.puntiB = c.totali[2];
     g.partita.livello = st.Livello;
     g.partita.meta = st.Punteggio_Scelto;
-    g.partita.esito = esito;
-    g.smazzate = static_cast<uint32_t>(std::max(smazzate, 0));
-    for (int k = 1; k <= smazzate; ++k) {
+    g.partita.esito = static_cast<Esito>(c.esito);
+    g.smazzate = static_cast<uint32_t>(c.smazzate);
+    for (int k = 1; k <= c.smazzate; ++k) {
         if (k < static_cast<int>(st.Punti_Coppia_A.size()))
             g.punti[1] += static_cast<uint64_t>(puntiInteri(st.Punti_Coppia_A[k]));
         if (k < static_cast<int>(st.Punti_Coppia_B.size()))
             g.punti[2] += static_cast<uint64_t>(puntiInteri(st.Punti_Coppia_B[k]));
-        if (k < static_cast<int>(accusi.size())) {
-            g.accusi[1] += accusi[k][1];
-            g.accusi[2] += accusi[k][2];
+        if (k < static_cast<int>(d.accusi.size())) {
+            g.accusi[1] += d.accusi[k][1];
+            g.accusi[2] += d.accusi[k][2];
         }
     }
-    statistiche.registroPartita(g);
+    return statistiche.registroPartita(g);
 }
 
 void Gioco::tavolaRipresa() {

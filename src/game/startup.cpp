@@ -35,8 +35,7 @@ void Gioco::Form_Load() {
     f.muovi({Ctl::Text4}, 20, 0);
     f.visibile({Ctl::Text4}, false);
 
-    configurazione.fileConfigurazione =
-        trovoFileConfigurazione(p.archivio(), p.cartellaProgramma(), p.cartellaConfigurazione());
+    configurazione.fileConfigurazione = trovoFileConfigurazione(p.cartellaConfigurazione());
     configurazione.Set_Read();
     partita.file = configurazione.fileConfigurazione.parent_path() / kNomeFilePartita;
     statistiche.file = configurazione.fileConfigurazione.parent_path() / kNomeFileStatistiche;

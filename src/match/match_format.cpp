@@ -1,22 +1,26 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "match/match_format.h"
 
+#include <algorithm>
 #include <charconv>
 #include <optional>
 
 #include "rules/file_signature.h"
+#include "rules/player_names.h"
+#include "rules/trick_points.h"
+#include "rules/trick_winner.h"
 
 namespace tressette {
 
 namespace {
 
 constexpr std::string_view kIntestazione = "tressette-partita 1";
-constexpr size_t kNomeMassimo = 64;  // bytes of a name
 constexpr uint64_t kEstrazioniMassime = 1000000;
 constexpr uint64_t kSemiMassimi = uint64_t{1} << 53;
 constexpr long kPuntiAccusoMassimi = 30;
 constexpr long kTerziMassimi = 999;
 constexpr long kAccusiMassimi = 20;
+constexpr int kAnnoMassimo = 9999;
 // Memoria's characters as the file writes them: NUL, held, played.
 constexpr char kMemoriaVuota = '.';
 constexpr char kMemoriaGiocata = '_';
@@ -205,10 +209,40 @@ void scriviCorpo(Scrittore& w, const Stato& s, const DatiPartita& d) {
     w.chiave("accusi_coppie") << static_cast<long>(d.accusi.size());
     for (const auto& a : d.accusi) w << a[1] << a[2];
     w.riga();
+    if (const auto& c = d.chiusura) {
+        const DataOra& q = c->quando;
+        w.chiave("chiusa") << c->esito << c->totali[1] << c->totali[2] << c->smazzate
+                           << std::clamp(q.anno, 0, kAnnoMassimo) << std::clamp(q.mese, 0, 12)
+                           << std::clamp(q.giorno, 0, 31) << std::clamp(q.ora, 0, 23)
+                           << std::clamp(q.minuto, 0, 59);
+        w.testo(c->registro).riga();
+    }
 }
 
-// The hands, the history and the count of cards played must tell one story.
-void controlloCoerenza(Lettore& r, const Stato& s, PuntoSicuro punto) {
+// The whole points a settled deal gives the two pairs together, declarations aside: the cards'
+// and the last trick's thirds, split any way between the pairs, each pair's fraction dropped.
+constexpr int puntiMinimiDiUnaSmazzata() {
+    Terzi mazzo = kUltimaMano;
+    for (int c = 1; c <= kCarte; ++c) mazzo += terziCarta(static_cast<uint8_t>(c));
+    int minimo = mazzo;
+    for (Terzi a = 0; a <= mazzo; ++a)
+        minimo = std::min(minimo, puntiInteri(a) + puntiInteri(mazzo - a));
+    return minimo;
+}
+constexpr int kPuntiMinimiSmazzata = puntiMinimiDiUnaSmazzata();
+constexpr int kNessunaPresa = kCartePerMano + 1;  // the trick of a card never played
+
+// True when a match with these totals is over: the game then keeps no file of it, except one
+// being counted in the record.
+bool partitaFinita(const std::array<uint8_t, 3>& totali, uint8_t punteggioScelto) {
+    Stato fisse;
+    riempiTabelleFisse(fisse);
+    const int meta = fisse.Mete[punteggioScelto];
+    return totali[1] != totali[2] && (totali[1] >= meta || totali[2] >= meta);
+}
+
+// The hands, the deck and the count of cards played must tell one story.
+void controlloCarte(Lettore& r, const Stato& s, PuntoSicuro punto) {
     std::array<int, kCarte + 1> vista{};
     int giocate = 0;
     for (int posto = 1; posto <= kPosti; ++posto) {
@@ -233,12 +267,112 @@ void controlloCoerenza(Lettore& r, const Stato& s, PuntoSicuro punto) {
         r.errore("non è un punto sicuro");
     if (punto == PuntoSicuro::Punteggio && s.Carte_Giocate != kCarte)
         r.errore("punteggio prima della fine della smazzata");
+    std::array<bool, kCarte + 1> inStoria{};
     for (const Giocata& g : s.Storia) {
         bool trovata = false;
         for (int n = 1; n <= kCartePerMano; ++n)
             trovata |= s.Mani[g.posto][n] == g.carta + kGiocata;
-        if (!trovata) r.errore("storia non coerente con le mani");
+        if (!trovata || inStoria[g.carta]) r.errore("storia non coerente con le mani");
+        inStoria[g.carta] = true;
     }
+}
+
+// The tricks of the history as the rules play them: each led by the winner of the one before
+// (the first by the seat after the dealer), the seats in turn, each following suit while it
+// could; the turn, the table, the card points of the deal and the totals of the match follow.
+void controlloPrese(Lettore& r, const Stato& s, const DatiPartita& d) {
+    // The trick in which each card was played.
+    std::array<int, kCarte + 1> presaDi;
+    presaDi.fill(kNessunaPresa);
+    for (size_t i = 0; i < s.Storia.size(); ++i)
+        presaDi[s.Storia[i].carta] = static_cast<int>(i) / kPosti;
+    const auto teneva = [&](int posto, uint8_t seme, int presa) {
+        for (int n = 1; n <= kCartePerMano; ++n) {
+            const int voce = s.Mani[posto][n];
+            const auto c = static_cast<uint8_t>(voce > kGiocata ? voce - kGiocata : voce);
+            if (Seme(c) == seme && presaDi[c] > presa) return true;
+        }
+        return false;
+    };
+
+    std::array<Terzi, 3> terzi{};
+    std::array<uint8_t, 5> presa{};
+    uint8_t primo = prossimo(s.Cartaro), primoDellUltima = primo;
+    const int prese = static_cast<int>(s.Storia.size()) / kPosti;
+    for (int k = 0; k < prese; ++k) {
+        for (int j = 0; j < kPosti; ++j) {
+            const Giocata& g = s.Storia[static_cast<size_t>(k * kPosti + j)];
+            if (g.posto != (primo - 1 + j) % kPosti + 1) r.errore("storia fuori turno");
+            presa[g.posto] = g.carta;
+        }
+        const uint8_t seme = Seme(presa[primo]);
+        for (int posto = 1; posto <= kPosti; ++posto) {
+            if (Seme(presa[posto]) != seme && teneva(posto, seme, k))
+                r.errore("storia senza risposta al seme");
+        }
+        const int vincitore = vincitoreDellaPresa(presa, primo);
+        for (int posto = 1; posto <= kPosti; ++posto)
+            terzi[coppia(vincitore)] += terziCarta(presa[posto]);
+        primoDellUltima = primo;
+        primo = static_cast<uint8_t>(vincitore);
+    }
+    if (s.Turno != primo || s.Primo_Di_Mano != primo) r.errore("turno non coerente");
+    for (int posto = 1; posto <= kPosti; ++posto)
+        if (s.Segnale[posto] != 0) r.errore("chiamata fuori da una presa");
+    // The last trick gathered stays on the table sorted by strength, and by seat as the last
+    // trick; before the first, the table is bare.
+    Stato tavolo;
+    if (prese > 0) {
+        tavolo.Tavolo = presa;
+        tavolo.Primo_Di_Mano = primoDellUltima;
+        DETERMINO_TURNO(tavolo);
+    }
+    if (s.Tavolo != tavolo.Tavolo || s.Ultima_Presa != tavolo.Ultima_Presa)
+        r.errore("tavolo non coerente con la storia");
+
+    // The deal's points: its cards' thirds, to the pair that took them, with the pairs'
+    // declarations from the first card on; settled, the fractions dropped and the last trick
+    // added.
+    const bool saldata = d.punto == PuntoSicuro::Punteggio;
+    const std::array<int, 3> accuso = {0, s.Punti_Accuso[1] + s.Punti_Accuso[3],
+                                       s.Punti_Accuso[2] + s.Punti_Accuso[4]};
+    for (int c = 1; c <= 2; ++c) {
+        const Terzi carte = saldata ? puntiInteri(terzi[c]) * kTerziPerPunto : terzi[c];
+        if (s.Punti_Carte[c] != carte) r.errore("punti delle carte non coerenti");
+        const Terzi ultima = saldata && coppia(s.Turno) == c ? kUltimaMano : 0;
+        const auto& tabella = c == 1 ? s.Punti_Coppia_A : s.Punti_Coppia_B;
+        if (tabella[s.Smazzata] != carte + accuso[c] * kTerziPerPunto + ultima)
+            r.errore("punti della smazzata non coerenti");
+        for (size_t k = s.Smazzata + 1u; k < tabella.size(); ++k)
+            if (tabella[k] != 0) r.errore("punti di una smazzata non giocata");
+    }
+
+    // The match's totals: the whole points of the deals settled, each a whole deal's worth.
+    std::array<int, 3> somma{};
+    const int ultimaSaldata = saldata ? s.Smazzata : s.Smazzata - 1;
+    for (int k = 1; k <= ultimaSaldata; ++k) {
+        const Terzi a = s.Punti_Coppia_A[static_cast<size_t>(k)];
+        const Terzi b = s.Punti_Coppia_B[static_cast<size_t>(k)];
+        if (a % kTerziPerPunto != 0 || b % kTerziPerPunto != 0 ||
+            puntiInteri(a) + puntiInteri(b) < kPuntiMinimiSmazzata)
+            r.errore("smazzata saldata non coerente");
+        somma[1] += puntiInteri(a);
+        somma[2] += puntiInteri(b);
+    }
+    if (somma[1] != s.Totali[1] || somma[2] != s.Totali[2]) r.errore("totali non coerenti");
+    if (d.accusi.size() > s.Smazzata + 1u) r.errore("accusi di smazzate non giocate");
+
+    // A match over is kept only while it is being counted, and then as it ended.
+    const bool finita = partitaFinita(s.Totali, s.Punteggio_Scelto);
+    if (!d.chiusura) {
+        if (finita) r.errore("partita già finita");
+        return;
+    }
+    const ChiusuraPartita& c = *d.chiusura;
+    if (c.totali != s.Totali || c.smazzate > ultimaSaldata) r.errore("chiusura non coerente");
+    if (c.esito != kEsitoAbbandonata &&
+        (!finita || (c.esito == kEsitoVinta) != (s.Totali[1] > s.Totali[2])))
+        r.errore("chiusura non coerente");
 }
 
 }  // namespace
@@ -284,11 +418,8 @@ PartitaLetta leggiTestoPartita(std::string_view testo) {
     for (int posto = 1; posto <= kPosti; ++posto) {
         r.riga("nome");
         if (r.n<int>(posto, posto) != posto) r.errore("posto");
-        const std::string_view nome = r.restoDellaRiga();
-        if (nome.size() > kNomeMassimo) r.errore("nome troppo lungo");
-        for (unsigned char c : nome)
-            if (c < ' ' || c == 0x7f) r.errore("carattere di controllo nel nome");
-        s.Nomi_Giocatori[posto] = std::string(nome);
+        // A name is taken as the name editor admits it, whatever wrote it.
+        s.Nomi_Giocatori[posto] = nomeAmmesso(r.restoDellaRiga());
     }
     r.riga("mazzo");
     for (int i = 1; i <= kCarte; ++i) s.Mazzo[i] = r.n<int16_t>(1, kCarte);
@@ -400,8 +531,29 @@ PartitaLetta leggiTestoPartita(std::string_view testo) {
         a[2] = r.n<uint8_t>(0, kAccusiMassimi);
     }
     r.fineRiga();
+    if (r.letti(testo) != corpo.size()) {
+        r.riga("chiusa");
+        ChiusuraPartita c;
+        c.esito = r.n<uint8_t>(kEsitoVinta, kEsitoAbbandonata);
+        c.totali[1] = r.n<uint8_t>(0, UINT8_MAX);
+        c.totali[2] = r.n<uint8_t>(0, UINT8_MAX);
+        c.smazzate = r.n<int>(0, kSmazzateMassime);
+        c.quando.anno = r.n<int>(0, kAnnoMassimo);
+        c.quando.mese = r.n<int>(0, 12);
+        c.quando.giorno = r.n<int>(0, 31);
+        c.quando.ora = r.n<int>(0, 23);
+        c.quando.minuto = r.n<int>(0, 59);
+        const std::string_view registro = r.parola();
+        if (registro.size() != kCifreImpronta ||
+            registro.find_first_not_of("0123456789abcdef") != std::string_view::npos)
+            r.errore("impronta del registro non valida");
+        c.registro = std::string(registro);
+        r.fineRiga();
+        d.chiusura = std::move(c);
+    }
     if (r.letti(testo) != corpo.size()) r.errore("righe in più");
-    controlloCoerenza(r, s, d.punto);
+    controlloCarte(r, s, d.punto);
+    controlloPrese(r, s, d);
     return out;
 }
 

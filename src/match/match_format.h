@@ -9,10 +9,13 @@
 //   opzioni C P L                  calls by every seat (1, 2), target (0: 21, 1: 31), level
 //   nome N text                    the names of seats 1..4
 //   ...                            deck, hands, memory, table, history, declarations, points
+//   chiusa E A B S Y M D H M R     only in a match over and being counted in the record: how it
+//                                  ended, its totals and deals, when, and the record it counts on
 //   fine N H                       the number of bytes before this line and their FNV-1a hash
 //
-// Every number is checked against its range and the hands and the history must add up, so that
-// a damaged, truncated or foreign file is refused whole (ErrorePartita) and never half read.
+// Every number is checked against its range, and the hands, the history, the turn, the table,
+// the points and the totals must tell one story by the rules, so that a damaged, truncated or
+// foreign file is refused whole (ErrorePartita) and never half read.
 
 #include <array>
 #include <cstdint>
@@ -21,6 +24,9 @@
 #include <string_view>
 #include <vector>
 
+#include <optional>
+
+#include "platform/date_time.h"
 #include "rules/file_signature.h"
 #include "rules/game_state.h"
 #include "rules/random.h"
@@ -39,11 +45,25 @@ enum class PuntoSicuro : uint8_t {
 // The declarations each pair made in each deal of the match, by deal 1.. ([deal][pair 1..2]).
 using AccusiPerSmazzata = std::vector<std::array<uint8_t, 3>>;
 
+// A match over (won, lost or given up) that is being counted in the person's record. A match
+// file that holds it is never offered again: the next start finishes the count, if the record is
+// still the one it was to be counted on, and removes the file.
+struct ChiusuraPartita {
+    uint8_t esito = 0;                // as the record numbers it: 0 won, 1 lost, 2 given up
+    std::array<uint8_t, 3> totali{};  // pairs 1 and 2
+    int smazzate = 0;                 // the deals it counts
+    DataOra quando;
+    std::string registro;  // the impronta of the record's text before the count
+    friend bool operator==(const ChiusuraPartita&, const ChiusuraPartita&) = default;
+};
+constexpr uint8_t kEsitoVinta = 0, kEsitoPersa = 1, kEsitoAbbandonata = 2;
+
 // What the file holds beside the state record's own fields.
 struct DatiPartita {
     PuntoSicuro punto = PuntoSicuro::Mani;
     Casuale::Posizione casuale;
     AccusiPerSmazzata accusi;
+    std::optional<ChiusuraPartita> chiusura;
 };
 
 struct PartitaLetta {

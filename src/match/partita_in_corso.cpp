@@ -12,6 +12,9 @@ LetturaPartita leggoPartita(Archivio& archivio, const std::filesystem::path& fil
     const std::optional<std::string> testo = archivio.leggi(file);
     if (!testo) {
         if (!archivio.esiste(file)) return esito;
+    } else if (testo->empty()) {
+        archivio.elimina(file);
+        return esito;
     } else {
         try {
             esito.partita = leggiTestoPartita(*testo);
@@ -41,22 +44,31 @@ void PartitaInCorso::contoAccusi() {
 }
 
 void PartitaInCorso::salvo(PuntoSicuro punto, const Casuale& casuale) {
-    const DatiPartita d{punto, casuale.posizione(), accusi};
-    const std::string errore = p.archivio().scrivi(file, testoPartita(s, d));
-    if (errore.empty()) {
+    scrivo(testoPartita(s, DatiPartita{punto, casuale.posizione(), accusi, std::nullopt}));
+}
+
+bool PartitaInCorso::segnoChiusura(const Stato& st, const DatiPartita& d) {
+    return scrivo(testoPartita(st, d));
+}
+
+bool PartitaInCorso::scrivo(const std::string& testo) {
+    const ErroreFile errore = p.archivio().scrivi(file, testo);
+    if (!errore) {
         scritturaFallita_ = false;
-        return;
+        return true;
     }
     // A match that cannot be saved goes on all the same; the person hears of it once.
-    if (scritturaFallita_) return;
+    if (scritturaFallita_) return false;
     scritturaFallita_ = true;
-    eventi.MsgBox(componi(tr(Testo::PartitaNonScrivibile), {file.string(), errore}),
-                  tr(Testo::TitoloMessaggi));
+    eventi.MsgBox(
+        componi(tr(Testo::PartitaNonScrivibile), {file.string(), causaDelFile(s.Lingua, errore)}),
+        tr(Testo::TitoloMessaggi));
+    return false;
 }
 
 void PartitaInCorso::chiudo() {
     accusi.clear();
-    if (p.archivio().esiste(file)) p.archivio().elimina(file);
+    p.archivio().elimina(file);
 }
 
 PartitaInCorso::Offerta PartitaInCorso::offroRipresa() {
@@ -70,13 +82,14 @@ PartitaInCorso::Offerta PartitaInCorso::offroRipresa() {
         return {};
     }
     if (!letta.partita) return {};
+    if (letta.partita->dati.chiusura) return {std::nullopt, std::nullopt, std::move(letta.partita)};
     if (!eventi.domanda(tr(Testo::RiprendiPartita), tr(Testo::TitoloMessaggi), tr(Testo::Si),
                         tr(Testo::No))) {
-        chiudo();
-        return {std::nullopt, std::move(letta.partita)};
+        // The file stays until the match given up is counted.
+        return {std::nullopt, std::move(letta.partita), std::nullopt};
     }
     accusi = letta.partita->dati.accusi;
-    return {std::move(letta.partita), std::nullopt};
+    return {std::move(letta.partita), std::nullopt, std::nullopt};
 }
 
 }  // namespace tressette

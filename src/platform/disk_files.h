@@ -10,11 +10,14 @@ class ArchivioSuDisco : public Archivio {
   public:
     std::optional<std::string> leggi(const std::filesystem::path& file) const override;
     bool esiste(const std::filesystem::path& percorso) const override;
-    std::string scrivi(const std::filesystem::path& file, std::string_view testo) override;
+    ErroreFile scrivi(const std::filesystem::path& file, std::string_view testo) override;
     bool rinomina(const std::filesystem::path& da, const std::filesystem::path& a) override;
     void elimina(const std::filesystem::path& file) override;
-    bool copia(const std::filesystem::path& da, const std::filesystem::path& a) override;
+    ErroreFile copia(const std::filesystem::path& da, const std::filesystem::path& a) override;
     std::vector<std::filesystem::path> elenco(const std::filesystem::path& cartella) const override;
 };
+
+// The cause of a system error number (errno).
+ErroreFile erroreDiSistema(int numero);
 
 }  // namespace tressette

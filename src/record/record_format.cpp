@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "record/record_format.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cstdio>
 #include <utility>
@@ -88,24 +89,52 @@ class Lettore {
 
 }  // namespace
 
+namespace {
+
+// A count that stops at the reader's largest value instead of wrapping round to 0.
+template <typename T>
+void aggiungo(T& conto, uint64_t quanto, uint64_t massimo) {
+    conto = static_cast<T>(
+        std::min<uint64_t>(massimo, static_cast<uint64_t>(conto) + std::min(quanto, massimo)));
+}
+
+// A date the reader takes: a clock set beyond its years gives the nearest one it takes.
+DataOra dataLeggibile(DataOra d) {
+    d.anno = std::clamp(d.anno, kAnnoMinimo, kAnnoMassimo);
+    d.mese = std::clamp(d.mese, 1, 12);
+    d.giorno = std::clamp(d.giorno, 1, 31);
+    d.ora = std::clamp(d.ora, 0, 23);
+    d.minuto = std::clamp(d.minuto, 0, 59);
+    return d;
+}
+
+}  // namespace
+
 void registro(Registro& r, const PartitaGiocata& g) {
+    // Every value stays within what the reader takes: a count at its largest stays there, so
+    // that the file written is always read back.
     PartitaRegistrata p = g.partita;
     if (p.livello >= kLivelliRegistrati) p.livello = 0;
     p.meta = p.meta ? 1 : 0;
+    p.puntiA = std::clamp(p.puntiA, 0, kPuntiPartitaMassimi);
+    p.puntiB = std::clamp(p.puntiB, 0, kPuntiPartitaMassimi);
+    p.quando = dataLeggibile(p.quando);
     Conteggio& c = r.partite[p.livello][p.meta];
-    c.giocate += 1;
+    // A full count no longer grows, won and lost with it, so that they still add up.
+    if (c.giocate < kContoMassimo) {
+        c.giocate += 1;
+        (p.esito == Esito::Vinta ? c.vinte : c.perse) += 1;
+    }
     if (p.esito == Esito::Vinta) {
-        c.vinte += 1;
-        r.serie += 1;
+        aggiungo(r.serie, 1, kContoMassimo);
         r.serieMassima = std::max(r.serieMassima, r.serie);
     } else {
-        c.perse += 1;
         r.serie = 0;
     }
-    r.smazzate += g.smazzate;
+    aggiungo(r.smazzate, g.smazzate, kContoMassimo);
     for (int k = 1; k <= 2; ++k) {
-        r.punti[k] += g.punti[k];
-        r.accusi[k] += g.accusi[k];
+        aggiungo(r.punti[k], g.punti[k], kPuntiMassimi);
+        aggiungo(r.accusi[k], g.accusi[k], kContoMassimo);
     }
     r.ultime.push_back(p);
     if (r.ultime.size() > kUltimePartite) r.ultime.erase(r.ultime.begin());

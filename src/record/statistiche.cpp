@@ -5,6 +5,7 @@
 
 #include "events/pump.h"
 #include "platform/platform.h"
+#include "rules/file_signature.h"
 #include "settings/settings_file.h"
 
 namespace tressette {
@@ -28,7 +29,8 @@ void Statistiche::leggo() {
     Archivio& a = p.archivio();
     r = {};
     const std::optional<std::string> testo = a.leggi(file);
-    if (!testo && !a.esiste(file)) return;
+    // No write leaves an empty file: one is taken for no record at all, as a missing one is.
+    if ((!testo && !a.esiste(file)) || (testo && testo->empty())) return;
     try {
         if (testo) {
             r = leggiTestoRegistro(*testo);
@@ -43,22 +45,29 @@ void Statistiche::leggo() {
     eventi.MsgBox(avviso, tr(Testo::TitoloMessaggi));
 }
 
-void Statistiche::scrivo() {
-    const std::string errore = p.archivio().scrivi(file, testoRegistro(r));
-    if (errore.empty()) {
+bool Statistiche::scrivo() {
+    const ErroreFile errore = p.archivio().scrivi(file, testoRegistro(r));
+    if (!errore) {
         scritturaFallita_ = false;
-        return;
+        return true;
     }
-    if (scritturaFallita_) return;
+    if (scritturaFallita_) return false;
     scritturaFallita_ = true;
-    eventi.MsgBox(componi(tr(Testo::StatisticheNonScrivibili), {file.string(), errore}),
+    eventi.MsgBox(componi(tr(Testo::StatisticheNonScrivibili),
+                          {file.string(), causaDelFile(s.Lingua, errore)}),
                   tr(Testo::TitoloMessaggi));
+    return false;
 }
 
-void Statistiche::registroPartita(const PartitaGiocata& g) {
+bool Statistiche::registroPartita(const PartitaGiocata& g) {
     registro(r, g);
-    scrivo();
+    const bool scritto = scrivo();
     if (f.c(Ctl::TxtStatistiche).visibile) f.testo({Ctl::TxtStatistiche}, testoPannello());
+    return scritto;
+}
+
+std::string Statistiche::impronta() const {
+    return tressette::impronta(testoRegistro(r));
 }
 
 std::string Statistiche::testoPannello() const {

@@ -17,8 +17,11 @@ class Statistiche : public ParteDelGioco {
     using ParteDelGioco::ParteDelGioco;
 
     void leggo();
-    // A match ended, or was given up for a new one.
-    void registroPartita(const PartitaGiocata& g);
+    // A match ended, or was given up for a new one. False when the record could not be saved
+    // (the person is told once).
+    bool registroPartita(const PartitaGiocata& g);
+    // The impronta of the record as it stands: the count of a match is made on it.
+    std::string impronta() const;
 
     void menu_statistiche_Click();  // shows or hides the panel
     void TxtStatistiche_Click();    // hides it
@@ -32,7 +35,7 @@ class Statistiche : public ParteDelGioco {
     Registro r;
 
   private:
-    void scrivo();
+    bool scrivo();
     bool scritturaFallita_ = false;  // the last save failed and was reported
 };
 

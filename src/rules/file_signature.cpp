@@ -10,17 +10,21 @@ namespace {
 
 constexpr uint64_t kFnvInizio = 14695981039346656037ull;
 constexpr uint64_t kFnvPrimo = 1099511628211ull;
-constexpr int kCifreEsadecimali = 16;
 
 std::string rigaFinale(std::string_view corpo) {
-    uint64_t h = kFnvInizio;
-    for (unsigned char c : corpo) h = (h ^ c) * kFnvPrimo;
-    std::string esa(kCifreEsadecimali, '0');
-    for (int i = kCifreEsadecimali - 1; i >= 0; --i, h >>= 4) esa[i] = "0123456789abcdef"[h & 0xf];
-    return "fine " + std::to_string(corpo.size()) + " " + esa + "\n";
+    return "fine " + std::to_string(corpo.size()) + " " + impronta(corpo) + "\n";
 }
 
 }  // namespace
+
+std::string impronta(std::string_view testo) {
+    uint64_t h = kFnvInizio;
+    for (unsigned char c : testo) h = (h ^ c) * kFnvPrimo;
+    std::string esa(kCifreImpronta, '0');
+    for (int i = static_cast<int>(kCifreImpronta) - 1; i >= 0; --i, h >>= 4)
+        esa[static_cast<size_t>(i)] = "0123456789abcdef"[h & 0xf];
+    return esa;
+}
 
 std::string conRigaFinale(std::string_view corpo) {
     return std::string(corpo) + rigaFinale(corpo);

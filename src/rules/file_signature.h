@@ -10,6 +10,11 @@
 
 namespace tressette {
 
+// A text's FNV-1a hash, as kCifreImpronta lowercase hexadecimal digits: the end line's, and the
+// way to tell whether a file is still the one it was.
+constexpr size_t kCifreImpronta = 16;
+std::string impronta(std::string_view testo);
+
 // The text with its end line added.
 std::string conRigaFinale(std::string_view corpo);
 // The same, adding the line to a text the caller gives up, with no copy of it.

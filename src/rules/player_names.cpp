@@ -5,18 +5,29 @@
 
 namespace tressette {
 
+namespace {
+constexpr char32_t kSostituto = 0xFFFD;
+}  // namespace
+
 std::string nomeAmmesso(std::string_view testo) {
-    std::string nome;
-    size_t lettere = 0;
-    for (const std::string& c : caratteri(testo)) {
-        if (lettere == kLunghezzaNome) break;
-        const unsigned char b = static_cast<unsigned char>(c[0]);
-        if (c == "," || b < 0x20 || b == 0x7F) continue;
-        if (c == " " && nome.empty()) continue;
-        nome += c;
-        ++lettere;
+    std::string pulito;
+    pulito.reserve(testo.size());
+    for (size_t i = 0; i < testo.size();) {
+        const PuntoDiCodice pc = puntoDiCodice(testo, i);
+        i += pc.lunghezza;
+        const char32_t c = pc.valido ? pc.valore : kSostituto;
+        if (c == ',' || rottura(c) == Rottura::Controllo) continue;
+        if (c == ' ' && pulito.empty()) continue;
+        aggiungoPuntoDiCodice(pulito, c);
     }
-    return nome;
+    size_t fine = 0;
+    for (size_t n = 0; n < kLunghezzaNome && fine < pulito.size(); ++n) {
+        const size_t dopo = fineDelCarattere(pulito, fine);
+        if (dopo > kByteNomeMassimi) break;
+        fine = dopo;
+    }
+    pulito.resize(fine);
+    return pulito;
 }
 
 }  // namespace tressette

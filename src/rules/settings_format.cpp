@@ -5,6 +5,8 @@
 #include <optional>
 #include <vector>
 
+#include "rules/player_names.h"
+
 namespace tressette {
 
 namespace {
@@ -42,12 +44,14 @@ std::optional<long> leggiNumero(std::string_view riga) {
     return v;
 }
 
-// A name loses its leading spaces and ends at the end of its line or at the first comma.
+// A name loses its leading spaces and ends at the end of its line or at the first comma; it is
+// then kept as the name editor would admit it, so that any file's name can be saved and read
+// back in the match file too.
 std::string leggiNome(std::string_view riga) {
     const size_t inizio = riga.find_first_not_of(' ');
     if (inizio == std::string_view::npos) return {};
     riga.remove_prefix(inizio);
-    return std::string(riga.substr(0, riga.find(',')));
+    return nomeAmmesso(riga.substr(0, riga.find(',')));
 }
 
 class Lettore {

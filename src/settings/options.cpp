@@ -8,6 +8,7 @@
 #include "platform/platform.h"
 #include "settings/configurazione.h"
 #include "settings/settings_file.h"
+#include "settings/settings_location.h"
 
 namespace tressette {
 
@@ -16,7 +17,23 @@ void Configurazione::Set_Read() {
     // the person is told once, and the game starts with the defaults: ending the program would
     // lock the person out until someone repaired the file by hand.
     Archivio& archivio = p.archivio();
-    if (!archivio.esiste(fileConfigurazione)) {
+    const ErroreFile copia =
+        copioFileInstallato(archivio, p.cartellaProgramma(), fileConfigurazione);
+    if (copia) {
+        // The installed file could not be copied (a full disk, a folder that may not be
+        // written): the person hears the cause once, and the defaults take its place.
+        impostazioniPredefinite(s);
+        const std::filesystem::path installato = p.cartellaProgramma() / kNomeFileConfigurazione;
+        eventi.MsgBox(componi(tr(Testo::ConfigurazioneNonCopiata),
+                              {installato.string(), fileConfigurazione.string(),
+                               causaDelFile(s.Lingua, copia)}) +
+                          "\r" + tr(Testo::RipartenzaPredefinite),
+                      tr(Testo::TitoloMessaggi));
+        scritturaFallita_ = true;  // the same cause, failing the first save, is not told again
+        Set_Write();
+        return;
+    }
+    if (!archivio.esiste(fileConfigurazione) || fileVuoto(archivio, fileConfigurazione)) {
         impostazioniPredefinite(s);
         Set_Write();
         return;
@@ -39,17 +56,17 @@ void Configurazione::Set_Write() {
     // A file that cannot be written (a full disk, a folder made read-only) is reported once, and
     // the game goes on: ending the program would lose the match, and the file on disk is still
     // the last complete one.
-    const std::string errore = p.archivio().scrivi(fileConfigurazione, testoConfigurazione(s));
-    if (errore.empty()) {
+    const ErroreFile errore = p.archivio().scrivi(fileConfigurazione, testoConfigurazione(s));
+    if (!errore) {
         scritturaFallita_ = false;
         return;
     }
     if (scritturaFallita_) return;
     scritturaFallita_ = true;
-    eventi.MsgBox(
-        componi(tr(Testo::ConfigurazioneNonScrivibile), {fileConfigurazione.string(), errore}) +
-            "\r" + tr(Testo::ImpostazioniNonSalvate),
-        tr(Testo::TitoloMessaggi));
+    eventi.MsgBox(componi(tr(Testo::ConfigurazioneNonScrivibile),
+                          {fileConfigurazione.string(), causaDelFile(s.Lingua, errore)}) +
+                      "\r" + tr(Testo::ImpostazioniNonSalvate),
+                  tr(Testo::TitoloMessaggi));
 }
 
 namespace {

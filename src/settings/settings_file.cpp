@@ -23,4 +23,24 @@ void leggoImpostazioni(Stato& s, const Archivio& archivio, const std::filesystem
     leggiTestoConfigurazione(*testo, s, file.string());
 }
 
+bool fileVuoto(const Archivio& archivio, const std::filesystem::path& file) {
+    const std::optional<std::string> testo = archivio.leggi(file);
+    return testo && testo->empty();
+}
+
+std::string causaDelFile(uint8_t lingua, const ErroreFile& errore) {
+    switch (errore.causa) {
+        case Causa::PermessoNegato:
+            return testo(lingua, Testo::CausaPermessoNegato);
+        case Causa::SpazioEsaurito:
+            return testo(lingua, Testo::CausaSpazioEsaurito);
+        case Causa::FileMancante:
+            return testo(lingua, Testo::CausaFileMancante);
+        case Causa::Nessuna:
+        case Causa::Altra:
+            break;
+    }
+    return componi(testo(lingua, Testo::CausaAltra), {std::to_string(errore.codice)});
+}
+
 }  // namespace tressette

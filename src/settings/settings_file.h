@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <string>
 
+#include "form/texts.h"
 #include "platform/files.h"
 #include "rules/settings_format.h"
 
@@ -18,5 +19,12 @@ std::filesystem::path mettoDaParte(Archivio& archivio, const std::filesystem::pa
 
 // Reads the settings file into the state; ErroreConfigurazione when it cannot be read.
 void leggoImpostazioni(Stato& s, const Archivio& archivio, const std::filesystem::path& file);
+
+// True when the file is there and holds nothing: no write of this program leaves one (every
+// write is whole or not at all), so it is taken for a missing file, not kept aside as damaged.
+bool fileVuoto(const Archivio& archivio, const std::filesystem::path& file);
+
+// The cause of a failed write or copy, in the language given (Stato::Lingua).
+std::string causaDelFile(uint8_t lingua, const ErroreFile& errore);
 
 }  // namespace tressette

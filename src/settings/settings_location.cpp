@@ -1,17 +1,22 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "settings/settings_location.h"
 
+#include "settings/settings_file.h"
+
 namespace tressette {
 
-std::filesystem::path trovoFileConfigurazione(Archivio& archivio,
-                                              const std::filesystem::path& cartellaProgramma,
-                                              const std::filesystem::path& cartellaImpostazioni) {
-    const std::filesystem::path file = cartellaImpostazioni / kNomeFileConfigurazione;
-    if (cartellaImpostazioni == cartellaProgramma) return file;
-    // A copy already there is the person's and is kept; a failed copy is left to the reading
-    // of the file, which finds it missing.
-    if (!archivio.esiste(file)) archivio.copia(cartellaProgramma / kNomeFileConfigurazione, file);
-    return file;
+std::filesystem::path trovoFileConfigurazione(const std::filesystem::path& cartellaImpostazioni) {
+    return cartellaImpostazioni / kNomeFileConfigurazione;
+}
+
+ErroreFile copioFileInstallato(Archivio& archivio, const std::filesystem::path& cartellaProgramma,
+                               const std::filesystem::path& file) {
+    const std::filesystem::path installato = cartellaProgramma / kNomeFileConfigurazione;
+    if (file.lexically_normal() == installato.lexically_normal() || !archivio.esiste(installato))
+        return {};
+    if (fileVuoto(archivio, file)) archivio.elimina(file);
+    if (archivio.esiste(file)) return {};
+    return archivio.copia(installato, file);
 }
 
 }  // namespace tressette

@@ -2,10 +2,12 @@
 #pragma once
 // What the settings reader promises for any bytes: it either refuses them with
 // ErroreConfigurazione, or reads a state whose options lie within their choices and which
-// writes back to a text that reads to the same state. Shared by the fuzzer and the corpus test.
+// writes back to a text that reads to the same state, with names the match file keeps as they
+// are. Shared by the fuzzer and the corpus test.
 
 #include <string_view>
 
+#include "rules/player_names.h"
 #include "rules/settings_format.h"
 
 namespace tressette {
@@ -24,6 +26,10 @@ inline EsitoLettura controlloConfigurazione(std::string_view testo) {
                         s.Chiamate_Tutti >= 1 && s.Chiamate_Tutti <= 2 && s.Punteggio_Scelto <= 1 &&
                         s.Cartaro <= 4 && s.Livello <= kLivelloCampione;
     if (!valido) return EsitoLettura::Violazione;
+    // A name read is one the editor admits: the match file gives it back unchanged.
+    for (int i = 1; i <= 4; ++i)
+        if (nomeAmmesso(s.Nomi_Giocatori[i]) != s.Nomi_Giocatori[i])
+            return EsitoLettura::Violazione;
     Stato ancora;
     try {
         leggiTestoConfigurazione(testoConfigurazione(s), ancora);

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <gtest/gtest.h>
 
+#include <sstream>
 #include <string>
 
 #include "automatic_person.h"
@@ -8,6 +9,7 @@
 #include "headless_match.h"
 #include "match/partita_in_corso.h"
 #include "record/record_format.h"
+#include "rules/player_names.h"
 #include "support/case_names.h"
 
 namespace tressette {
@@ -31,7 +33,8 @@ class FermoAlPunto : public Osservatore {
 
 // A program played by the automatic person up to its n-th safe point.
 struct ProgrammaFermo {
-    explicit ProgrammaFermo(int n) : fermo(n), persona(partita.g, partita.p) {
+    explicit ProgrammaFermo(int n, const ImpostazioniPartita& imp = {})
+        : partita(imp), fermo(n), persona(partita.g, partita.p) {
         partita.g.osservatore = &fermo;
         partita.p.persona([this] { return persona(); });
         try {
@@ -95,6 +98,7 @@ INSTANTIATE_TEST_SUITE_P(Partita, PuntiSicuri,
 struct CasoGuasto {
     const char* nome;
     std::string (*guasta)(std::string corpo);
+    int punto = 6;  // the safe point whose file is damaged: after the fifth trick
 };
 
 std::string sostituisci(std::string t, const std::string& da, const std::string& a) {
@@ -103,10 +107,37 @@ std::string sostituisci(std::string t, const std::string& da, const std::string&
     return t;
 }
 
+// The values of the line that starts with `chiave`, after the key.
+std::vector<std::string> valori(const std::string& corpo, const std::string& chiave) {
+    const size_t i = corpo.find("\n" + chiave + " ") + 1;
+    std::istringstream riga(corpo.substr(i, corpo.find('\n', i) - i));
+    std::vector<std::string> v;
+    for (std::string x; riga >> x;) v.push_back(x);
+    v.erase(v.begin());
+    return v;
+}
+
+// The line that starts with `chiave` with the values given.
+std::string conValori(const std::string& corpo, const std::string& chiave,
+                      const std::vector<std::string>& v) {
+    const size_t i = corpo.find("\n" + chiave + " ") + 1;
+    std::string riga = chiave;
+    for (const std::string& x : v) riga += " " + x;
+    return std::string(corpo).replace(i, corpo.find('\n', i) - i, riga);
+}
+
+// The same with the value at `indice` (1 for the first after the key) changed.
+std::string cambiaValore(const std::string& corpo, const std::string& chiave, size_t indice,
+                         const std::string& nuovo) {
+    std::vector<std::string> v = valori(corpo, chiave);
+    v.at(indice - 1) = nuovo;
+    return conValori(corpo, chiave, v);
+}
+
 class CorpiGuasti : public testing::TestWithParam<CasoGuasto> {};
 
 TEST_P(CorpiGuasti, RifiutatiInteri) {
-    ProgrammaFermo prog(6);
+    ProgrammaFermo prog(GetParam().punto);
     const std::string testo = prog.testo();
     const std::string corpo = testo.substr(0, testo.rfind("fine "));
     ASSERT_NO_THROW(leggiTestoPartita(conRigaFinale(corpo)));
@@ -136,7 +167,48 @@ INSTANTIATE_TEST_SUITE_P(
                    }},
         CasoGuasto{"ValoreInPiu",
                    [](std::string c) { return sostituisci(c, "\nsorteggio", " 1\nsorteggio"); }},
-        CasoGuasto{"Vuoto", [](std::string) { return std::string(); }}),
+        CasoGuasto{"Vuoto", [](std::string) { return std::string(); }},
+        // Values each within its range that the rules say cannot go together, as a file
+        // re-signed by hand may hold them.
+        CasoGuasto{"TurnoSbagliato",
+                   [](std::string c) {
+                       const int turno = std::stoi(valori(c, "andamento")[1]);
+                       return cambiaValore(c, "andamento", 2, std::to_string(turno % 4 + 1));
+                   }},
+        CasoGuasto{"TotaliDiDuecento",
+                   [](std::string c) { return cambiaValore(c, "punti", 3, "200"); }},
+        CasoGuasto{"TavoloPienoPrimaDellaPrimaCarta",
+                   [](std::string c) {
+                       std::vector<std::string> t = valori(c, "tavolo");
+                       const std::vector<std::string> mano = valori(c, "mano 1");
+                       for (int i = 0; i < 4; ++i) t[i] = t[i + 4] = mano[i + 1];
+                       return conValori(c, "tavolo", t);
+                   },
+                   1},
+        CasoGuasto{"StoriaConUnaGiocataRipetuta",
+                   [](std::string c) {
+                       std::vector<std::string> s = valori(c, "storia");
+                       std::copy(s.begin() + 1, s.begin() + 4, s.begin() + 4);
+                       return conValori(c, "storia", s);
+                   }},
+        CasoGuasto{"PuntiDelleCarteSbagliati",
+                   [](std::string c) {
+                       const int a = std::stoi(valori(c, "punti")[0]);
+                       std::string d = cambiaValore(c, "punti", 1, std::to_string(a + 1));
+                       return cambiaValore(d, "coppia_a", 2, std::to_string(a + 1));
+                   }},
+        CasoGuasto{"SmazzataDuecentocinquantacinque",
+                   [](std::string c) {
+                       std::string d = cambiaValore(c, "andamento", 6, "255");
+                       for (const char* tabella : {"coppia_a", "coppia_b"}) {
+                           const std::vector<std::string> v = valori(d, tabella);
+                           std::vector<std::string> lunga(256, "0");
+                           lunga[0] = "255";
+                           lunga[255] = v[1];
+                           d = conValori(d, tabella, lunga);
+                       }
+                       return d;
+                   }}),
     [](const auto& info) { return std::string(info.param.nome); });
 
 // A file cut short or changed anywhere is refused by its end line.
@@ -149,6 +221,18 @@ TEST(FilePartita, TroncatoOAlteratoRifiutato) {
     alterato[testo.size() / 2] ^= 1;
     EXPECT_THROW(leggiTestoPartita(alterato), ErrorePartita);
     EXPECT_THROW(leggiTestoPartita(configurazioneStandard()), ErrorePartita);
+}
+
+// A file written before names were kept by the editor's rule (up to 64 bytes of any printable
+// characters) is still read, its names as the editor admits them.
+TEST(FilePartita, NomiDiUnaVersionePrecedente) {
+    ProgrammaFermo prog(6);
+    const std::string testo = prog.testo();
+    const std::string corpo = sostituisci(testo.substr(0, testo.rfind("fine ")), "nome 2 Bruno",
+                                          "nome 2 Bartolomeo Maria");
+    PartitaLetta letta;
+    ASSERT_NO_THROW(letta = leggiTestoPartita(conRigaFinale(corpo)));
+    EXPECT_EQ(letta.s.Nomi_Giocatori[2], "Bartolo");
 }
 
 // The start-up with a match file: resumed (yes), given up (no), or kept aside when damaged.
@@ -229,6 +313,74 @@ INSTANTIATE_TEST_SUITE_P(Partita, AvvioConPartita,
                          testing::Values(CasoAvvio{"Ripresa", false, kRispostaSi},
                                          CasoAvvio{"Rinuncia", false, kRispostaNo},
                                          CasoAvvio{"Guasta", true, kRispostaSi}),
+                         [](const auto& info) { return std::string(info.param.nome); });
+
+// The start after a stop, on the files the stopped program left: the person answers the
+// question with `risposta`, and the program closes at the first wait after it.
+struct Ripartenza {
+    Ripartenza(const ProgrammaFermo& prima, int risposta) {
+        ArchivioInMemoria& a = dopo.p.archivioInMemoria();
+        const ArchivioInMemoria& vecchio = prima.partita.p.archivioInMemoria();
+        for (const auto& file : vecchio.elenco(prima.partita.cartella))
+            a.metti(file, vecchio.leggi(file).value_or(""));
+        dopo.p.rispostaAutomatica = false;
+        dopo.p.persona([this, risposta] {
+            if (dopo.p.messaggioAperto() && !risposto) {
+                risposto = true;
+                dopo.p.rispondi(risposta);
+                return true;
+            }
+            if (dopo.p.messaggioAperto()) dopo.p.rispondi(1);
+            if (risposto && !dopo.p.messaggioAperto()) dopo.p.chiudiFinestra();
+            return true;
+        });
+        dopo.esegui();
+    }
+    PartitaHeadless dopo;
+    bool risposto = false;
+};
+
+// A name of any length and any bytes on a line of the settings file never makes the match file
+// unreadable: the name is kept as the editor would admit it, and the match resumes.
+struct CasoNomeNelFile {
+    const char* nome;
+    std::string riga;
+};
+
+class NomiDalFile : public testing::TestWithParam<CasoNomeNelFile> {};
+
+TEST_P(NomiDalFile, LaPartitaInterrottaSiRiprende) {
+    std::string conf = configurazioneStandard();
+    conf.replace(conf.find("Bruno"), 5, GetParam().riga);
+    ImpostazioniPartita imp;
+    imp.configurazione = conf;
+    ProgrammaFermo prima(6, imp);
+    ASSERT_TRUE(prima.fermato);
+    const std::string atteso = nomeAmmesso(GetParam().riga);
+    EXPECT_EQ(prima.partita.g.s.Nomi_Giocatori[2], atteso);
+
+    Ripartenza r(prima, kRispostaSi);
+    ASSERT_TRUE(r.risposto);
+    EXPECT_EQ(r.dopo.p.messaggi[0].first, "Riprendere la partita interrotta?");
+    EXPECT_FALSE(r.dopo.p.archivioInMemoria().esiste(r.dopo.cartella / "partita.qdt.guasto"));
+    const Stato& s = r.dopo.g.s;
+    EXPECT_EQ(s.Nomi_Giocatori[2], atteso);
+    EXPECT_EQ(s.Mazzo, prima.partita.g.s.Mazzo);
+    EXPECT_GE(s.Storia.size(), prima.partita.g.s.Storia.size());
+}
+
+INSTANTIATE_TEST_SUITE_P(Partita, NomiDalFile,
+                         testing::Values(CasoNomeNelFile{"DiecimilaLettere",
+                                                         std::string(10000, 'b')},
+                                         CasoNomeNelFile{"Tabulazione", "Bru\tno"},
+                                         CasoNomeNelFile{"ControlloUno", "\x01Bruno"},
+                                         CasoNomeNelFile{"DiciassetteEmoji",
+                                                         [] {
+                                                             std::string t;
+                                                             for (int i = 0; i < 17; ++i)
+                                                                 t += "\U0001F600";
+                                                             return t;
+                                                         }()}),
                          [](const auto& info) { return std::string(info.param.nome); });
 
 }  // namespace

@@ -41,7 +41,8 @@ std::string partita(int n) {
     for (int posto = 1; posto <= kPosti; ++posto)
         for (int k = 1; k <= kCartePerMano; ++k)
             s.Mani[posto][k] = static_cast<uint8_t>((posto - 1) * kCartePerMano + k);
-    s.Turno = s.Primo_Di_Mano = s.Mano_Num = s.Smazzata = 1;
+    s.Turno = s.Primo_Di_Mano = prossimo(s.Cartaro);  // the seat after the dealer leads
+    s.Mano_Num = s.Smazzata = 1;
     DatiPartita d;
     d.casuale.semiUsati = 1;
     return testoPartita(s, d);
@@ -80,7 +81,7 @@ TEST_P(SicurezzaScrittura, UccisoMentreScriveLasciaUnFileIntero) {
     const std::filesystem::path file = cartella / fileDaScrivere.nome;
     ArchivioSuDisco disco;
     const auto Set_Write = [&](int n, const std::filesystem::path& f) {
-        ASSERT_EQ(disco.scrivi(f, fileDaScrivere.testo(n)), "");
+        ASSERT_FALSE(disco.scrivi(f, fileDaScrivere.testo(n)));
     };
     Set_Write(0, file);
     const std::string testi[2] = {fileDaScrivere.testo(0), fileDaScrivere.testo(1)};
@@ -130,6 +131,51 @@ TEST_P(SicurezzaScrittura, UccisoMentreScriveLasciaUnFileIntero) {
     // The kills fell on both sides of completed writes.
     EXPECT_GT(vecchie, 0);
     EXPECT_GT(nuove, 0);
+    // Whatever the last kill left beside the file goes with the next write.
+    ASSERT_FALSE(disco.scrivi(file, testi[0]));
+    EXPECT_EQ(disco.elenco(cartella), std::vector<std::filesystem::path>{file});
+    std::filesystem::remove_all(cartella);
+}
+
+// The first start's copy of the installed settings file, killed at random moments: the copy is
+// there whole or not at all, never an empty or a short file.
+TEST(SicurezzaCopia, UccisaMentreCopiaLasciaLaCopiaInteraONiente) {
+    const std::filesystem::path cartella =
+        std::filesystem::temp_directory_path() / ("tressette-copie-" + std::to_string(::getpid()));
+    std::filesystem::remove_all(cartella);
+    const std::filesystem::path installato = cartella / "share" / kNomeFileConfigurazione;
+    const std::filesystem::path copia = cartella / "home" / kNomeFileConfigurazione;
+    ArchivioSuDisco disco;
+    // Large enough for a kill to fall inside the copy's write.
+    std::string testo = testoConfigurazione(versione(0));
+    while (testo.size() < 1 << 20) testo += testo;
+    ASSERT_FALSE(disco.scrivi(installato, testo));
+
+    std::mt19937 caso(20261214);
+    constexpr int kUccisioni = 60;
+    for (int k = 0; k < kUccisioni; ++k) {
+        const pid_t figlio = ::fork();
+        ASSERT_GE(figlio, 0);
+        if (figlio == 0) {
+            for (;;) {
+                disco.elimina(copia);
+                disco.copia(installato, copia);
+            }
+        }
+        ::usleep(std::uniform_int_distribution<int>(200, 20000)(caso));
+        ::kill(figlio, SIGKILL);
+        int stato = 0;
+        ::waitpid(figlio, &stato, 0);
+        const std::optional<std::string> letto = disco.leggi(copia);
+        if (letto) {
+            ASSERT_TRUE(*letto == testo)
+                << "dopo l'uccisione " << k << ": " << letto->size() << " byte su " << testo.size();
+        }
+    }
+    // The next copy leaves nothing beside it.
+    disco.elimina(copia);
+    ASSERT_FALSE(disco.copia(installato, copia));
+    EXPECT_EQ(disco.elenco(copia.parent_path()), std::vector<std::filesystem::path>{copia});
     std::filesystem::remove_all(cartella);
 }
 

@@ -78,6 +78,70 @@ INSTANTIATE_TEST_SUITE_P(
                     CasoGuasto{"UltimeInPiu", "ultime 1", "ultime 2"}),
     [](const auto& info) { return std::string(info.param.nome); });
 
+// A record at the edge of what its file holds: one more match keeps every value within the
+// reader's ranges (a full count stays full, never wrapping round to 0), so that the file written
+// is read back at the next start.
+struct CasoLimite {
+    const char* nome;
+    void (*prepara)(Registro& r, PartitaGiocata& g);
+    void (*controlla)(const Registro& r);
+};
+
+class RegistroAlLimite : public testing::TestWithParam<CasoLimite> {};
+
+TEST_P(RegistroAlLimite, SiRileggeDopoUnaPartitaInPiu) {
+    Registro r;
+    PartitaGiocata g = partita(Esito::Vinta);
+    GetParam().prepara(r, g);
+    // What the reader takes at the start...
+    ASSERT_NO_THROW(r = leggiTestoRegistro(testoRegistro(r)));
+    registro(r, g);
+    // ...it takes again after the match.
+    Registro letto;
+    ASSERT_NO_THROW(letto = leggiTestoRegistro(testoRegistro(r)));
+    EXPECT_EQ(letto, r);
+    GetParam().controlla(r);
+}
+
+constexpr uint32_t kPieno = UINT32_MAX;
+
+INSTANTIATE_TEST_SUITE_P(
+    Registro, RegistroAlLimite,
+    testing::Values(
+        CasoLimite{"PartiteGiocate",
+                   [](Registro& r, PartitaGiocata&) {
+                       r.partite[0][0] = {kPieno, kPieno - 1, 1};
+                   },
+                   [](const Registro& r) {
+                       EXPECT_EQ(r.partite[0][0], (Conteggio{kPieno, kPieno - 1, 1}));
+                   }},
+        CasoLimite{"SmazzateEAccusi",
+                   [](Registro& r, PartitaGiocata&) {
+                       r.smazzate = kPieno - 1;
+                       r.accusi[2] = kPieno;
+                   },
+                   [](const Registro& r) {
+                       EXPECT_EQ(r.smazzate, kPieno);
+                       EXPECT_EQ(r.accusi[2], kPieno);
+                   }},
+        CasoLimite{"Punti",
+                   [](Registro& r, PartitaGiocata&) { r.punti[1] = (uint64_t{1} << 52) - 5; },
+                   [](const Registro& r) { EXPECT_EQ(r.punti[1], uint64_t{1} << 52); }},
+        CasoLimite{"SerieDiVittorie",
+                   [](Registro& r, PartitaGiocata&) { r.serie = r.serieMassima = kPieno; },
+                   [](const Registro& r) {
+                       EXPECT_EQ(r.serie, kPieno);
+                       EXPECT_EQ(r.serieMassima, kPieno);
+                   }},
+        CasoLimite{"OrologioFuoriDagliAnni",
+                   [](Registro&, PartitaGiocata& g) {
+                       g.partita.quando = {10000, 13, 0, 24, 60};
+                   },
+                   [](const Registro& r) {
+                       EXPECT_EQ(r.ultime.back().quando, (DataOra{9999, 12, 1, 23, 59}));
+                   }}),
+    [](const auto& info) { return std::string(info.param.nome); });
+
 // A whole program run by the automatic person through one match to its end.
 struct FineDiUnaPartita : public Osservatore {
     void partitaFinita(const Stato& s) override {
@@ -162,6 +226,16 @@ TEST(Statistiche, FileGuastoMessoDaParte) {
     ASSERT_EQ(prog.p.messaggi.size(), 1u);
     EXPECT_NE(prog.p.messaggi[0].first.find("statistiche.qdt.guasto"), std::string::npos);
     EXPECT_EQ(prog.file("statistiche.qdt.guasto"), "tressette-stat");
+    EXPECT_EQ(prog.g.statistiche.r, Registro{});
+}
+
+// An empty record file, which no write leaves, is no damage: a new record begins quietly.
+TEST(Statistiche, FileVuotoNonEGuasto) {
+    PartitaHeadless prog;
+    prog.p.archivioInMemoria().metti(prog.cartella / kNomeFileStatistiche, "");
+    prog.g.Form_Load();
+    EXPECT_TRUE(prog.p.messaggi.empty());
+    EXPECT_FALSE(prog.p.archivioInMemoria().esiste(prog.cartella / "statistiche.qdt.guasto"));
     EXPECT_EQ(prog.g.statistiche.r, Registro{});
 }
 

@@ -208,10 +208,10 @@ TEST(SalvataggioFallito, SiAvvisaUnaVoltaESiContinuaAGiocare) {
     bool rotto = false;
     partita.p.persona([&] {
         if (!rotto && partita.g.s.Messaggio == "Scelta Cartaro") {
-            // From now on every save fails: the settings' folder is gone.
+            // From now on every save of the settings fails: the disk is full.
             rotto = true;
-            partita.g.configurazione.fileConfigurazione =
-                partita.cartella / "sparita" / "config.qdt";
+            partita.p.archivioInMemoria().guasto(Causa::SpazioEsaurito,
+                                                 partita.cartella / "config.qdt");
         }
         if (smazzate == 2) {
             partita.p.chiudiFinestra();
@@ -223,6 +223,8 @@ TEST(SalvataggioFallito, SiAvvisaUnaVoltaESiContinuaAGiocare) {
     EXPECT_EQ(smazzate, 2);                    // the match went on
     ASSERT_EQ(partita.p.messaggi.size(), 1u);  // one report for all the failed saves
     EXPECT_NE(partita.p.messaggi[0].first.find("non sono state salvate"), std::string::npos);
+    // The cause is named in the game's language.
+    EXPECT_NE(partita.p.messaggi[0].first.find(": spazio esaurito sul disco"), std::string::npos);
     // The file on disk is still a whole settings file.
     EXPECT_NO_THROW(partita.impostazioniSalvate());
 }

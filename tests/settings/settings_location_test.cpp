@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Where the settings file is: in the program's folder when the platform keeps the settings
 // there, else in the settings folder, which starts with a copy of the installed file and keeps
-// the person's own copy.
+// the person's own copy; an empty file there (which no write leaves) is replaced by the copy.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -58,7 +58,8 @@ TEST_P(PosizioneConfigurazione, TrovaIlFileGiusto) {
     const std::filesystem::path cartella = c.cartellaDelProgramma ? programma_ : utente_;
 
     ArchivioSuDisco disco;
-    const std::filesystem::path file = trovoFileConfigurazione(disco, programma_, cartella);
+    const std::filesystem::path file = trovoFileConfigurazione(cartella);
+    EXPECT_FALSE(copioFileInstallato(disco, programma_, file));
 
     EXPECT_EQ(file, cartella / kNomeFileConfigurazione);
     if (c.atteso) {
@@ -81,6 +82,7 @@ INSTANTIATE_TEST_SUITE_P(
                       Caso{"PrimoAvvioCopiaLInstallato", false, "installato", nullptr,
                            "installato"},
                       Caso{"LaCopiaDellUtenteResta", false, "installato", "mio", "mio"},
+                      Caso{"UnaCopiaVuotaSiRifa", false, "installato", "", "installato"},
                       Caso{"SenzaFileInstallato", false, nullptr, nullptr, nullptr}),
     [](const auto& info) { return std::string(info.param.nome); });
 

@@ -3,10 +3,6 @@
 
 namespace tressette {
 
-namespace {
-constexpr const char* kCartellaMancante = "No such file or directory";
-}  // namespace
-
 std::optional<std::string> ArchivioInMemoria::leggi(const std::filesystem::path& file) const {
     const auto it = file_.find(file.lexically_normal());
     if (it == file_.end()) return std::nullopt;
@@ -18,10 +14,10 @@ bool ArchivioInMemoria::esiste(const std::filesystem::path& percorso) const {
     return file_.count(p) != 0 || cartelle_.count(p) != 0;
 }
 
-std::string ArchivioInMemoria::scrivi(const std::filesystem::path& file, std::string_view testo) {
-    const std::filesystem::path p = file.lexically_normal();
-    if (p.has_parent_path() && cartelle_.count(p.parent_path()) == 0) return kCartellaMancante;
-    file_[p] = std::string(testo);
+ErroreFile ArchivioInMemoria::scrivi(const std::filesystem::path& file, std::string_view testo) {
+    cambio(file);
+    if (const Causa c = guastoDi(file); c != Causa::Nessuna) return {c, 0};
+    metti(file, std::string(testo));
     ++scritture_;
     return {};
 }
@@ -29,6 +25,7 @@ std::string ArchivioInMemoria::scrivi(const std::filesystem::path& file, std::st
 bool ArchivioInMemoria::rinomina(const std::filesystem::path& da, const std::filesystem::path& a) {
     const auto it = file_.find(da.lexically_normal());
     if (it == file_.end() || esiste(a)) return false;
+    cambio(da);
     std::string testo = std::move(it->second);
     file_.erase(it);
     file_[a.lexically_normal()] = std::move(testo);
@@ -36,14 +33,20 @@ bool ArchivioInMemoria::rinomina(const std::filesystem::path& da, const std::fil
 }
 
 void ArchivioInMemoria::elimina(const std::filesystem::path& file) {
+    if (file_.count(file.lexically_normal()) == 0) return;
+    cambio(file);
     file_.erase(file.lexically_normal());
 }
 
-bool ArchivioInMemoria::copia(const std::filesystem::path& da, const std::filesystem::path& a) {
+ErroreFile ArchivioInMemoria::copia(const std::filesystem::path& da,
+                                    const std::filesystem::path& a) {
     const auto testo = leggi(da);
-    if (!testo || esiste(a)) return false;
+    if (!testo) return {Causa::FileMancante, 0};
+    if (esiste(a)) return {Causa::Altra, 0};
+    cambio(a);
+    if (const Causa c = guastoDi(a); c != Causa::Nessuna) return {c, 0};
     metti(a, *testo);
-    return true;
+    return {};
 }
 
 std::vector<std::filesystem::path> ArchivioInMemoria::elenco(
@@ -54,6 +57,14 @@ std::vector<std::filesystem::path> ArchivioInMemoria::elenco(
         if (p.parent_path() == c) out.push_back(p);
     }
     return out;  // the map keeps them in name order
+}
+
+Causa ArchivioInMemoria::guastoDi(const std::filesystem::path& file) const {
+    for (const std::filesystem::path& p : {file.lexically_normal(), std::filesystem::path{}}) {
+        const auto it = guasti_.find(p);
+        if (it != guasti_.end() && it->second != Causa::Nessuna) return it->second;
+    }
+    return Causa::Nessuna;
 }
 
 void ArchivioInMemoria::creaCartella(const std::filesystem::path& cartella) {

@@ -7,8 +7,10 @@
 #include <QMouseEvent>
 #include <QPalette>
 #include <QPushButton>
+#include <QTextBoundaryFinder>
 #include <QTextEdit>
 #include <QTextOption>
+#include <QValidator>
 #include <cmath>
 
 #include "platform/qt/text_measures.h"
@@ -27,6 +29,30 @@ struct ControlWidgets::Box {
 };
 
 namespace {
+
+// Keeps a text box to its number of characters as a reader counts them (a letter with its
+// accents, an emoji with its skin tone, a flag: one each). A limit in UTF-16 units would cut an
+// emoji in two. Text beyond the limit is cut off, as the plain limit cuts a paste.
+class LimiteCaratteri : public QValidator {
+  public:
+    LimiteCaratteri(int massimo, QObject* genitore) : QValidator(genitore), massimo_(massimo) {}
+    State validate(QString& testo, int& pos) const override {
+        QTextBoundaryFinder confini(QTextBoundaryFinder::Grapheme, testo);
+        int caratteri = 0;
+        for (qsizetype fine = confini.toNextBoundary(); fine != -1;
+             fine = confini.toNextBoundary()) {
+            if (++caratteri == massimo_) {
+                testo.truncate(fine);
+                pos = std::min(pos, static_cast<int>(fine));
+                break;
+            }
+        }
+        return Acceptable;
+    }
+
+  private:
+    int massimo_;
+};
 
 QColor qcolor(Colore c) {
     return QColor(c.r, c.g, c.b);
@@ -174,7 +200,10 @@ void ControlWidgets::applica(Box& b, const Controllo& c, const TableGeometry& g,
             b.riga->setFrame(c.bordo);
             b.riga->setReadOnly(c.solaLettura);
             b.riga->setAlignment(c.centrato ? Qt::AlignCenter : Qt::AlignLeft | Qt::AlignVCenter);
-            b.riga->setMaxLength(c.maxCaratteri > 0 ? c.maxCaratteri : 32767);
+            const QValidator* limite = b.riga->validator();
+            b.riga->setValidator(c.maxCaratteri > 0 ? new LimiteCaratteri(c.maxCaratteri, b.riga)
+                                                    : nullptr);
+            delete limite;
             // A read-only box shows a text; it does not take the keyboard.
             b.riga->setFocusPolicy(c.solaLettura ? Qt::NoFocus : Qt::StrongFocus);
         } else if (b.pannello) {
