@@ -171,7 +171,7 @@ const std::array<std::string, kTesti>& catalogoInglese() {
               "The partner is told that at least one more card of the same suit "
               "\n"
               "is left in the hand.");
-        metti(Testo::MenuAiuti, "&Aids");
+        metti(Testo::MenuAiuti, "A&ids");
         metti(Testo::VoceUltimaPresa, "Last trick\tU");
         metti(Testo::VoceSuggerimento, "Hint\tH");
         metti(Testo::MenuGuida, "Guide for beginners");
@@ -229,7 +229,7 @@ const std::array<std::string, kTesti>& catalogoInglese() {
         metti(Testo::PartitaNuova, "A new match begins.");
         metti(Testo::PartitaNonScrivibile,
               "The match in progress cannot be saved in the file %1: %2");
-        metti(Testo::MenuStatistiche, "&Statistics");
+        metti(Testo::MenuStatistiche, "S&tatistics");
         metti(Testo::TitoloStatistiche, "STATISTICS");
         metti(Testo::StatisticheIllegibili, "The statistics file %1 cannot be read.");
         metti(Testo::StatisticheDaCapo, "The statistics start again from zero.");

@@ -239,7 +239,7 @@ const std::array<std::string, kTesti>& catalogoItaliano() {
         metti(Testo::PartitaNuova, "Si comincia una partita nuova.");
         metti(Testo::PartitaNonScrivibile,
               "La partita in corso non può essere salvata nel file %1: %2");
-        metti(Testo::MenuStatistiche, "&Statistiche");
+        metti(Testo::MenuStatistiche, "S&tatistiche");
         metti(Testo::TitoloStatistiche, "STATISTICHE");
         metti(Testo::StatisticheIllegibili, "Il file delle statistiche %1 non è leggibile.");
         metti(Testo::StatisticheDaCapo, "Le statistiche ricominciano da zero.");

@@ -4,6 +4,7 @@
 // TRESSETTE_SCRIVI_RIFERIMENTI set the reference is written instead of compared).
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -12,6 +13,8 @@
 
 #include "form/catalogue.h"
 #include "form/texts.h"
+#include "form/window_form.h"
+#include "platform/headless/headless_platform.h"
 
 namespace tressette {
 namespace {
@@ -71,6 +74,22 @@ TEST(Catalogo, LItalianoHaITestiDelGiocoParolaPerParola) {
     std::ifstream in(kRiferimento, std::ios::binary);
     const std::string atteso{std::istreambuf_iterator<char>(in), {}};
     EXPECT_EQ(testo, atteso);
+}
+
+// Alt and a letter opens one menu of the bar: no two menus of the bar share their letter.
+TEST(Catalogo, OgniMenuDellaBarraHaUnaLetteraSua) {
+    const MisureFisse misure;
+    for (Lingua lingua : {Lingua::Italiano, Lingua::English}) {
+        const FinestraDelGioco f(misure, lingua);
+        std::set<char> lettere;
+        for (const VoceMenu& v : f.menu().voci()) {
+            if (v.genitore != -1) continue;
+            const size_t e = v.caption.find('&');
+            ASSERT_NE(e, std::string::npos) << v.caption;
+            const char lettera = static_cast<char>(std::tolower(v.caption[e + 1]));
+            EXPECT_TRUE(lettere.insert(lettera).second) << v.caption;
+        }
+    }
 }
 
 }  // namespace

@@ -161,7 +161,7 @@ TEST(Tastiera, AzzeraChiedeConNoComeRispostaDiInvio) {
     const std::filesystem::path registro = p.cartella / "statistiche.qdt";
     ASSERT_FALSE(std::filesystem::exists(registro));
     for (const bool conferma : {false, true}) {
-        const VoceDellaBarra* voce = m.voceDellaBarra("&Statistiche");
+        const VoceDellaBarra* voce = m.voceDellaBarra("S&tatistiche");
         ASSERT_NE(voce, nullptr);
         p.clickSulloSchermo(voce->x + voce->w / 2, voce->y + voce->h / 2);
         m = p.aspetta([](const Modello& m) { return m.c("CMDAzzera").visibile; }, 10,
