@@ -7,13 +7,12 @@
 
 #include <cstdint>
 
+#include "rules/rule_book.h"
+
 namespace tressette {
 
 // Cards 37..40 make the last trick: no call is shown with them.
 constexpr int kUltimaCartaConChiamata = 36;
-// Chiamate_Tutti: every seat may call (1), only the seat that leads (2).
-constexpr uint8_t kChiamateDiTutti = 1;
-constexpr uint8_t kChiamateDiChiApre = 2;
 
 // True when the call made with this card is shown: `numeroCarta` is the card's number in the
 // deal (1..40, Carte_Giocate when it is played), `diChiApre` whether its seat leads the trick.

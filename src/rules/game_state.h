@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "rules/card.h"
+#include "rules/rule_book.h"
 
 namespace tressette {
 
@@ -175,6 +176,12 @@ struct Interazione {
     uint8_t Guida_Vista = 0;  // the guide's lines already shown in this match, a bit each
 };
 
+// The rules the match is played by: set at each match set-up from the options, kept in the
+// match file.
+struct RegoleInVigore {
+    Regolamento Regole;
+};
+
 struct Stato : Carte,
                Andamento,
                MemoriaDelComputer,
@@ -182,7 +189,8 @@ struct Stato : Carte,
                Punteggio,
                Impostazioni,
                TabelleFisse,
-               Interazione {};
+               Interazione,
+               RegoleInVigore {};
 
 // Fills the fixed tables that start-up fills (Mete, Nomi_Semi, Nomi_Accuso, Segmenti_Suono).
 void riempiTabelleFisse(Stato& s);

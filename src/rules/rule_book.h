@@ -1,0 +1,123 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// The rule book: what varies between ways of playing Tressette. The match carries it (Stato's
+// Regole) and its file keeps it; every rule that depends on the seats at the table, the sides,
+// the cards dealt, the stock, the target, the declarations or the calls reads it here, through
+// the functions below, and nowhere else.
+//
+// The classic game is the default: four seats in two pairs (seats 1 and 3 against 2 and 4), ten
+// cards each and no stock, a match to 21 or 31, declarations, and calls by every seat or only by
+// the seat that leads.
+
+#include <array>
+#include <cstdint>
+
+#include "rules/card.h"
+
+namespace tressette {
+
+// The most sides a table can have: each seat for itself.
+constexpr int kLatiMassimi = kPosti;
+
+// Who may call (the settings' Chiamate_Tutti for the classic game): every seat, only the seat
+// that leads the trick, or nobody.
+enum : uint8_t { kChiamateDiNessuno = 0, kChiamateDiTutti = 1, kChiamateDiChiApre = 2 };
+
+struct Regolamento {
+    // The side each seat plays for, by seat 1..4; 0: the seat is not at the table.
+    std::array<uint8_t, kPosti + 1> lato{0, 1, 2, 1, 2};
+    uint8_t carteDate = kCartePerMano;  // cards dealt to each seat
+    uint8_t monte = 0;                  // cards left face down as a stock
+    uint8_t meta = 21;                  // the points that end the match
+    bool accusi = true;                 // declarations are found and scored
+    uint8_t chiamate = kChiamateDiTutti;
+
+    friend bool operator==(const Regolamento&, const Regolamento&) = default;
+};
+
+// The classic game in pairs, to `meta` points, with the calls of `chiamate`.
+Regolamento regoleClassiche(uint8_t meta = 21, uint8_t chiamate = kChiamateDiTutti);
+
+// --- The seats and the sides ---
+
+constexpr bool inGioco(const Regolamento& r, int posto) {
+    return posto >= 1 && posto <= kPosti && r.lato[posto] != 0;
+}
+
+// How many seats play.
+constexpr int postiInGioco(const Regolamento& r) {
+    int n = 0;
+    for (int posto = 1; posto <= kPosti; ++posto) n += inGioco(r, posto) ? 1 : 0;
+    return n;
+}
+
+// How many sides score: the largest side number in use.
+constexpr int lati(const Regolamento& r) {
+    int n = 0;
+    for (int posto = 1; posto <= kPosti; ++posto) n = r.lato[posto] > n ? r.lato[posto] : n;
+    return n;
+}
+
+constexpr int latoDi(const Regolamento& r, int posto) {
+    return inGioco(r, posto) ? r.lato[posto] : 0;
+}
+
+// The seat that plays after `posto`: the next number at the table, 4 wrapping to 1.
+constexpr uint8_t prossimo(const Regolamento& r, int posto) {
+    int p = posto;
+    for (int i = 0; i < kPosti; ++i) {
+        p = p % kPosti + 1;
+        if (inGioco(r, p)) return static_cast<uint8_t>(p);
+    }
+    return static_cast<uint8_t>(posto);
+}
+
+// The other seat of the same side, 0 when the seat plays alone.
+constexpr uint8_t compagnoDi(const Regolamento& r, int posto) {
+    for (int p = 1; p <= kPosti; ++p) {
+        if (p != posto && inGioco(r, p) && r.lato[p] == latoDi(r, posto))
+            return static_cast<uint8_t>(p);
+    }
+    return 0;
+}
+
+// --- The deal and the tricks ---
+
+// The cards of one trick: one from each seat at the table.
+constexpr int cartePerPresa(const Regolamento& r) {
+    return postiInGioco(r);
+}
+
+// The tricks of a deal: every card of the deck is played, the stock's included.
+constexpr int presePerSmazzata(const Regolamento& r) {
+    return kCarte / cartePerPresa(r);
+}
+
+// True when the card just counted (the deal's `carteGiocate`-th) completes a trick.
+constexpr bool presaCompleta(const Regolamento& r, int carteGiocate) {
+    return carteGiocate > 0 && carteGiocate % cartePerPresa(r) == 0;
+}
+
+// The trick (1..) that the deal's `numeroCarta`-th card belongs to.
+constexpr int presaDellaCarta(const Regolamento& r, int numeroCarta) {
+    return (numeroCarta - 1) / cartePerPresa(r) + 1;
+}
+
+// --- Declarations ---
+
+// Declarations are announced in the second trick: each seat announces its own before it plays
+// its card. True when the deal's `numeroCarta`-th card is one of those.
+constexpr bool annunciaAccusi(const Regolamento& r, int numeroCarta) {
+    return r.accusi && presaDellaCarta(r, numeroCarta) == 2;
+}
+
+// --- The match ---
+
+// True when the match ends with these totals (by side 1..): a side has reached the target and
+// no other side has as many points as the most.
+bool partitaFinita(const Regolamento& r, const std::array<uint8_t, kLatiMassimi + 1>& totali);
+
+// The side that wins a finished match: the one with the most points.
+int latoVincente(const Regolamento& r, const std::array<uint8_t, kLatiMassimi + 1>& totali);
+
+}  // namespace tressette
