@@ -194,7 +194,7 @@ void FinestraDelGioco::lingua(Lingua lingua) {
 }
 
 void FinestraDelGioco::creaCopia(Rif r) {
-    const Controllo& modello = f_.c(slot({r.ctl, 1}));
+    const Controllo& modello = f_.c(slot({r.ctl, scheda(r.ctl).primo}));
     Controllo& copia = f_.modificabile(slot(r));
     copia = modello;
     copia.indice = r.indice;
