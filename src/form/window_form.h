@@ -2,92 +2,20 @@
 #pragma once
 // This game's window on the generic window model: its controls by their names (the 41 card
 // pictures, the deck, the backs, the title, the call list, the panels, the name editor, the
-// declaration boxes, the clock and its lines), its menus, its pictures, and where each control
-// starts. The game reaches every control and menu item through these names.
+// declaration boxes, the clock and its lines, each kind listed in form/controls.h), its menus
+// (listed in form/menu_items.h) and its pictures. The game reaches every control and menu item
+// through these names.
 
 #include <cstdint>
-#include <stdexcept>
 #include <string>
 
+#include "form/controls.h"
+#include "form/menu_items.h"
 #include "form/texts.h"
 #include "rules/card.h"
 #include "view/window_model.h"
 
 namespace tressette {
-
-// The controls, by the game's names for them. Arrays: carta 0..40, TxtPlayer 1..4, TxtAccuso
-// 1..4; single controls use index 0.
-enum class Ctl : uint8_t {
-    carta,
-    dorsov,
-    dorsoo,
-    testo,
-    List1,
-    Text2,
-    Text4,
-    TxtPlayer,
-    CMDNames,
-    TxtAccuso,
-    txtOrologio,
-    Line1,
-    Line2,
-    Evidenza,  // a bar over the card the keys or a hint point at
-    Avviso,    // one line on the table: a hint, the guide, the last trick
-    Indietro,  // the deal review's buttons: a card back, a card on, close
-    Avanti,
-    Chiudi,
-    TxtStatistiche,  // the record's panel
-    CMDAzzera,       // its button that empties the record
-};
-
-struct Rif {
-    Ctl ctl;
-    int indice = 0;
-    friend bool operator==(const Rif&, const Rif&) = default;
-};
-constexpr Rif carta(int c) {
-    return {Ctl::carta, c};
-}
-
-// Menu items by the game's names for them; arrays keep the game's indexes.
-enum class Voce : uint8_t {
-    menu_game,
-    menu_replay,
-    menu_NewGame,
-    continue_,  // "Continua"
-    menu_rules,
-    menu_opzioni,
-    game_rate,
-    velocita_gioco,  // velocita_gioco, 1..3
-    personalize_players,
-    menu_call,
-    menu_call_yes,  // 1..2
-    menu_score,
-    menu_punti,  // 0..1
-    menu_livello,
-    livello,  // 0..2
-    menu_lingua,
-    lingua,  // 0 Italiano, 1 English
-    menu_sounds,
-    fruscio,
-    menu_card_rustle,  // 0..1
-    menu_music,
-    nomusic,  // 0
-    all,      // 0
-    canzoni,  // 1..n
-    menu_about,
-    Help,
-    menu_aiuti,
-    ultima_presa,
-    suggerimento,
-    rivedi,
-    menu_guida,
-    guida,  // 0 No, 1 Si
-    menu_quit,
-    menu_statistiche,  // "Statistiche"
-    menu_chiamate_tavolo,
-    chiamate_tavolo,  // 0 No, 1 Si
-};
 
 // The pictures: the 40 faces take the numbers of their cards, then the two backs and the title.
 constexpr Immagine immagineCarta(int codice) {
@@ -124,37 +52,10 @@ class MenuDelGioco {
 
     static int id(Voce voce) { return static_cast<int>(voce); }
     static Voce daId(int voce) { return static_cast<Voce>(voce); }
-    // The name readers of the model know the item by.
-    static const char* nome(Voce voce);
 
   private:
     Menu& m_;
 };
-
-// The controls' positions in the generic model.
-namespace posizioni {
-// First slot of each control kind in the control list.
-constexpr int kPrimaCarta = 0;  // carta(0..40)
-constexpr int kDorsov = 41;
-constexpr int kDorsoo = 42;
-constexpr int kTesto = 43;
-constexpr int kList1 = 44;
-constexpr int kText2 = 45;
-constexpr int kText4 = 46;
-constexpr int kPrimoTxtPlayer = 46;  // TxtPlayer(1..4) at 47..50
-constexpr int kCMDNames = 51;
-constexpr int kPrimoTxtAccuso = 51;  // TxtAccuso(1..4) at 52..55
-constexpr int kOrologio = 56;
-constexpr int kLine1 = 57;
-constexpr int kLine2 = 58;
-constexpr int kEvidenza = 59;
-constexpr int kAvviso = 60;
-constexpr int kIndietro = 61;
-constexpr int kAvanti = 62;
-constexpr int kChiudi = 63;
-constexpr int kStatistiche = 64;
-constexpr int kAzzera = 65;
-}  // namespace posizioni
 
 class FinestraDelGioco {
   public:
@@ -164,53 +65,8 @@ class FinestraDelGioco {
     void lingua(Lingua lingua);
 
     // The position of a control in the generic model, and back.
-    static int slot(Rif r) {
-        using namespace posizioni;
-        switch (r.ctl) {
-            case Ctl::carta:
-                return entro(r, 0, kCarte) + kPrimaCarta;
-            case Ctl::dorsov:
-                return kDorsov;
-            case Ctl::dorsoo:
-                return kDorsoo;
-            case Ctl::testo:
-                return kTesto;
-            case Ctl::List1:
-                return kList1;
-            case Ctl::Text2:
-                return kText2;
-            case Ctl::Text4:
-                return kText4;
-            case Ctl::TxtPlayer:
-                return entro(r, 1, kPosti) + kPrimoTxtPlayer;
-            case Ctl::CMDNames:
-                return kCMDNames;
-            case Ctl::TxtAccuso:
-                return entro(r, 1, kPosti) + kPrimoTxtAccuso;
-            case Ctl::txtOrologio:
-                return kOrologio;
-            case Ctl::Line1:
-                return kLine1;
-            case Ctl::Line2:
-                return kLine2;
-            case Ctl::Evidenza:
-                return kEvidenza;
-            case Ctl::Avviso:
-                return kAvviso;
-            case Ctl::Indietro:
-                return kIndietro;
-            case Ctl::Avanti:
-                return kAvanti;
-            case Ctl::Chiudi:
-                return kChiudi;
-            case Ctl::TxtStatistiche:
-                return kStatistiche;
-            case Ctl::CMDAzzera:
-                return kAzzera;
-        }
-        throw std::out_of_range("controllo sconosciuto");
-    }
-    static Rif rif(int posizione);
+    static int slot(Rif r) { return slotDi(r); }
+    static Rif rif(int posizione) { return rifDi(posizione); }
 
     const Controllo& c(Rif r) const { return f_.c(slot(r)); }
     const Controllo& c(Ctl ctl, int indice = 0) const { return c(Rif{ctl, indice}); }
@@ -249,13 +105,6 @@ class FinestraDelGioco {
     const Finestra& finestra() const { return f_; }
 
   private:
-    // The index of a control of an array, checked against the array's range.
-    static int entro(Rif r, int lo, int hi) {
-        if (r.indice < lo || r.indice > hi)
-            throw std::out_of_range("indice di controllo fuori intervallo");
-        return r.indice;
-    }
-
     Finestra f_;
     MenuDelGioco menu_;
 };

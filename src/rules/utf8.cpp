@@ -121,10 +121,4 @@ std::vector<std::string> caratteri(std::string_view testo) {
     return out;
 }
 
-size_t lunghezza(std::string_view testo) {
-    size_t n = 0;
-    for (size_t i = 0; i < testo.size(); i = fineDelCarattere(testo, i)) ++n;
-    return n;
-}
-
 }  // namespace tressette

@@ -69,7 +69,4 @@ void perCarattere(std::string_view testo, Fai&& fai) {
 // The characters of a text, each as its UTF-8 bytes.
 std::vector<std::string> caratteri(std::string_view testo);
 
-// The number of characters of a text.
-size_t lunghezza(std::string_view testo);
-
 }  // namespace tressette

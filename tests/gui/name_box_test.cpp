@@ -98,7 +98,7 @@ TEST(CaratteriComeQt, StessiConfini) {
         "a\u200Db\u200C\U0001F600\u200D",                          // joiners out of place
     };
     for (const char* t : testi) {
-        EXPECT_EQ(static_cast<int>(lunghezza(t)), caratteriPerQt(QString::fromUtf8(t))) << t;
+        EXPECT_EQ(static_cast<int>(caratteri(t).size()), caratteriPerQt(QString::fromUtf8(t))) << t;
     }
 }
 

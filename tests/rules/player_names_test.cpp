@@ -31,8 +31,8 @@ TEST_P(NomeAmmesso, ComeLoTieneIlGioco) {
     const CasoNome& c = GetParam();
     const std::string nome = nomeAmmesso(c.scritto);
     EXPECT_EQ(nome, c.tenuto);
-    EXPECT_EQ(lunghezza(nome), c.caratteri);
-    EXPECT_LE(lunghezza(nome), kLunghezzaNome);
+    EXPECT_EQ(caratteri(nome).size(), c.caratteri);
+    EXPECT_LE(caratteri(nome).size(), kLunghezzaNome);
     EXPECT_LE(nome.size(), kByteNomeMassimi);
     // What is kept is kept again unchanged: a saved name reads back as it was.
     EXPECT_EQ(nomeAmmesso(nome), nome);
@@ -86,9 +86,9 @@ TEST(Caratteri, UnaLetteraPerCarattere) {
         (std::vector<std::string>{kEmoji, kPolliceScuro, "a", kBandiera, kBandiera, kEAcuta}));
     EXPECT_EQ(caratteri("a\r\nb"), (std::vector<std::string>{"a", "\r\n", "b"}));
     // Two joined emoji are one character; a joiner after a letter joins nothing.
-    EXPECT_EQ(lunghezza(kFamiglia), 1u);
-    EXPECT_EQ(lunghezza("a\u200Db"), 2u);
-    EXPECT_EQ(lunghezza("\xF0\x9F"), 2u);  // an emoji cut short: two stray bytes
+    EXPECT_EQ(caratteri(kFamiglia).size(), 1u);
+    EXPECT_EQ(caratteri("a\u200Db").size(), 2u);
+    EXPECT_EQ(caratteri("\xF0\x9F").size(), 2u);  // an emoji cut short: two stray bytes
 }
 
 }  // namespace

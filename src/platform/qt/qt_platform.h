@@ -8,7 +8,6 @@
 // platform.
 //
 // The classes of this folder declare no signals or slots of their own and go without Q_OBJECT:
-// moc cannot read the window model's header (an identifier there has an accented letter), and
 // connections to functors and member functions need no meta-object.
 
 #include <QElapsedTimer>
