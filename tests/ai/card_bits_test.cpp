@@ -17,9 +17,12 @@
 #include "rules/move.h"
 #include "rules/trick_points.h"
 #include "rules/trick_winner.h"
+#include "support/case_names.h"
 
 namespace tressette {
 namespace {
+
+TRESSETTE_CASI_PER_NOME
 
 using namespace ai;
 

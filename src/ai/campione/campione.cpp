@@ -12,7 +12,7 @@
 //    the lay-outs is played (world_solving.h). At the game's budget that is from the second
 //    card of the third trick on (31 cards left); at 10 ms from 25 cards left.
 // 3. Earlier in the deal, when one exact solve would take most of the budget, a tree of plays
-//    seen from the seat's own knowledge is grown over sampled lay-outs with the Esperto's greedy
+//    seen from the seat's own knowledge is grown over sampled lay-outs with the searches' greedy
 //    playouts (information_set_search.h). Should no lay-out fit the view, the Esperto's own
 //    search chooses.
 // 4. The work is fixed by the budget, never by the clock: a number of solver nodes or of passes

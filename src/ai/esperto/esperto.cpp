@@ -7,9 +7,9 @@
 //    of cards, the voids it showed, its announced declarations and, while they hold together,
 //    the meaning of its calls (world_sampler.h).
 // 3. In every lay-out each candidate card (and, when leading, its call, busso included) is
-//    played out to the end of the deal by a fast greedy policy for all four seats (playout.h);
-//    the result is the points of the seat's own pair, whole points first and thirds as a tie
-//    break (declarations are fixed and play no part).
+//    played out to the end of the deal by a fast greedy policy for all four seats
+//    (ai/greedy_playout.h); the result is the points of the seat's own side, whole points first
+//    and thirds as a tie break (declarations are fixed and play no part).
 // 4. The candidate with the best total over the same lay-outs wins. The number of lay-outs is
 //    fixed by the budget through a calibration constant (search.h), never by the clock; the
 //    search's generator is seeded from the game's, so the same seed gives the same choice.

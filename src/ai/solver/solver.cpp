@@ -19,7 +19,8 @@ constexpr int kUntabledTricks = 2;
 
 // The value of the rest of the deal depends on pair 0's thirds so far only through their
 // remainder modulo 3 (the table keeps bounds for each) and through this offset, which the table
-// leaves out of its bounds: every 3 thirds already taken are a whole point (20) and 3 thirds.
+// leaves out of its bounds: every 3 thirds already taken are a whole point (kWholePointWeight) and
+// 3 thirds.
 int valueOffset(int thirdsA) {
     return (kWholePointWeight + kThirdsPerPoint) * (thirdsA / kThirdsPerPoint);
 }
