@@ -112,7 +112,7 @@ constexpr int nextSeat(int seat) {
 // True when the rule book's table is the one the seats above encode: four seats in the classic
 // pairs, in the classic turn order, ten cards each and no stock. The searches play only such a
 // table; for any other they decline, and the rule-based player chooses.
-constexpr bool sameTable(const Regolamento& r) {
+constexpr bool classicTable(const Regolamento& r) {
     if (r.carteDate != kTricks || r.monte != 0 || postiInGioco(r) != kSeats) return false;
     for (int seat = 0; seat < kSeats; ++seat) {
         if (latoDi(r, seat + 1) != pairOf(seat) + 1 ||

@@ -12,41 +12,28 @@ constexpr int kGiveKey[kRanks] = {1, 2, 3, 4, 11, 12, 13, 30, -2, -3};
 // the figures, then the 2 and the 3, the Asso last.
 constexpr int kShedKey[kRanks] = {0, 1, 2, 3, 20, 21, 22, 40, 24, 25};
 
-int giveKey(int card) {
-    return kGiveKey[rankOf(card)];
-}
-int shedKey(int card) {
-    return kShedKey[rankOf(card)];
+// The card of `m` whose key is largest (ties: the lower index).
+template <typename Key>
+int bestBy(Cards m, Key key) {
+    int best = lowest(m), bestKey = key(best);
+    for (m &= m - 1; m; m &= m - 1) {
+        const int c = lowest(m), k = key(c);
+        if (k > bestKey) best = c, bestKey = k;
+    }
+    return best;
 }
 
-// The card of `m` that gives the most (ties: the lower index).
+// The card of `m` that gives the most.
 int mostGiven(Cards m) {
-    int best = lowest(m), key = giveKey(best);
-    for (m &= m - 1; m; m &= m - 1) {
-        const int c = lowest(m);
-        if (giveKey(c) > key) best = c, key = giveKey(c);
-    }
-    return best;
+    return bestBy(m, [](int c) { return kGiveKey[rankOf(c)]; });
 }
-
-// The card of `m` that costs the least (ties: the lower index).
+// The card of `m` that costs the least.
 int cheapest(Cards m) {
-    int best = lowest(m), key = shedKey(best);
-    for (m &= m - 1; m; m &= m - 1) {
-        const int c = lowest(m);
-        if (shedKey(c) < key) best = c, key = shedKey(c);
-    }
-    return best;
+    return bestBy(m, [](int c) { return -kShedKey[rankOf(c)]; });
 }
-
 // Among cards that surely win: the most points, then the weakest.
 int bestWinner(Cards m) {
-    int best = lowest(m), t = thirdsOf(best);
-    for (m &= m - 1; m; m &= m - 1) {
-        const int c = lowest(m);
-        if (thirdsOf(c) > t) best = c, t = thirdsOf(c);
-    }
-    return best;
+    return bestBy(m, [](int c) { return thirdsOf(c); });
 }
 
 }  // namespace
@@ -93,13 +80,13 @@ int Playout::policy() const {
         if (owed[seat] >= 0 && (h & suitCards(owed[seat]))) h &= suitCards(owed[seat]);
         const Cards opp = hand[nextSeat(seat)] | hand[nextSeat(partner)];
         const Cards mate = hand[partner];
-        int cash = -1, cashScore = -1, feed = -1, feedScore = -1, run = -1;
+        int cash = kNoCard, cashScore = -1, feed = kNoCard, feedScore = -1, run = kNoCard;
         for (int suit = 0; suit < kSuits; ++suit) {
             const Cards mine = h & suitCards(suit);
             if (!mine) continue;
             const Cards theirs = opp & suitCards(suit);
             if (!theirs) {
-                if (run < 0) run = cheapest(mine);
+                if (run == kNoCard) run = cheapest(mine);
                 continue;
             }
             const int top = highest(theirs);
@@ -111,9 +98,9 @@ int Playout::policy() const {
                 if (score > feedScore) feed = cheapest(mine), feedScore = score;
             }
         }
-        if (cash >= 0) return cash;
-        if (feed >= 0) return feed;
-        if (run >= 0) return run;
+        if (cash != kNoCard) return cash;
+        if (feed != kNoCard) return feed;
+        if (run != kNoCard) return run;
         return cheapest(h);
     }
 

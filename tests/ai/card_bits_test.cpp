@@ -158,7 +158,7 @@ TEST(CarteVeloci, IPostiSonoQuelliDelRegolamentoClassico) {
     for (uint8_t meta : {21, 31}) {
         for (uint8_t chiamate : {kChiamateDiNessuno, kChiamateDiTutti, kChiamateDiChiApre}) {
             const Regolamento r = regoleClassiche(meta, chiamate);
-            EXPECT_TRUE(sameTable(r));
+            EXPECT_TRUE(classicTable(r));
             for (int seat = 0; seat < kSeats; ++seat) {
                 SCOPED_TRACE(seat);
                 EXPECT_EQ(latoDi(r, seat + 1), pairOf(seat) + 1);
@@ -167,7 +167,7 @@ TEST(CarteVeloci, IPostiSonoQuelliDelRegolamentoClassico) {
             }
         }
     }
-    EXPECT_TRUE(sameTable(Regolamento{}));
+    EXPECT_TRUE(classicTable(Regolamento{}));
 }
 
 struct TavoloDiverso {
@@ -185,7 +185,7 @@ TEST_P(AltroTavolo, NonEQuelloDelleRicerche) {
     r.lato = GetParam().lato;
     r.carteDate = GetParam().carteDate;
     r.monte = GetParam().monte;
-    EXPECT_FALSE(sameTable(r));
+    EXPECT_FALSE(classicTable(r));
 }
 
 INSTANTIATE_TEST_SUITE_P(Tavoli, AltroTavolo,

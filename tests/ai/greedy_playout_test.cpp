@@ -14,14 +14,20 @@ namespace {
 
 using namespace ai;
 
+// The forty cards, in the model's indexes.
+std::array<int, kCarte> mazzo() {
+    std::array<int, kCarte> m;
+    for (int i = 0; i < kCarte; ++i) m[i] = indexOfCode(static_cast<uint8_t>(i + 1));
+    return m;
+}
+
 // Random tricks, each card dealt to its seat: the playout closes the trick with the winner and
 // the points the rules give.
 TEST(GiocoVeloce, PreseComeLeRegole) {
     std::mt19937 caso(20261213);
-    std::array<int, kCarte> mazzo;
-    for (int i = 0; i < kCarte; ++i) mazzo[i] = indexOfCode(static_cast<uint8_t>(i + 1));
+    std::array<int, kCarte> carte = mazzo();
     for (int prova = 0; prova < 20000; ++prova) {
-        std::shuffle(mazzo.begin(), mazzo.end(), caso);
+        std::shuffle(carte.begin(), carte.end(), caso);
         const int primo = static_cast<int>(caso() % kSeats);
         Playout p;
         p.leader = primo;
@@ -30,8 +36,8 @@ TEST(GiocoVeloce, PreseComeLeRegole) {
         int terzi = 0;
         for (int k = 0; k < kSeats; ++k) {
             const int posto = (primo + k) % kSeats;
-            p.hand[posto] = bit(mazzo[k]);
-            tavolo[posto + 1] = codeOfIndex(mazzo[k]);
+            p.hand[posto] = bit(carte[k]);
+            tavolo[posto + 1] = codeOfIndex(carte[k]);
             terzi += terziCarta(tavolo[posto + 1]);
         }
         for (int k = 0; k < kSeats; ++k) p.play(lowest(p.hand[p.turn()]));
@@ -46,12 +52,11 @@ TEST(GiocoVeloce, PreseComeLeRegole) {
 // is a legal one, every card is played once, and the two pairs' results make the deal's value.
 TEST(GiocoVeloce, LaPoliticaGiocaCarteLeciteELaSmazzataTorna) {
     std::mt19937 caso(99);
-    std::array<int, kCarte> mazzo;
-    for (int i = 0; i < kCarte; ++i) mazzo[i] = indexOfCode(static_cast<uint8_t>(i + 1));
+    std::array<int, kCarte> carte = mazzo();
     for (int prova = 0; prova < 2000; ++prova) {
-        std::shuffle(mazzo.begin(), mazzo.end(), caso);
+        std::shuffle(carte.begin(), carte.end(), caso);
         Playout p;
-        for (int i = 0; i < kCarte; ++i) p.hand[i / kTricks] |= bit(mazzo[i]);
+        for (int i = 0; i < kCarte; ++i) p.hand[i / kTricks] |= bit(carte[i]);
         p.leader = static_cast<int>(caso() % kSeats);
         if (prova % 2) p.bussoSeat = p.leader, p.bussoSuit = suitOf(highest(p.hand[p.leader]));
         Cards giocate = 0;

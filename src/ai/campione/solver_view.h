@@ -11,7 +11,7 @@ namespace tressette::campione {
 
 // The deal as the view sees it (the trick on the table, the thirds each side has taken), with
 // the hands of the given lay-out. A view is built only for the table whose sides are the
-// solver's pairs (ai::sameTable).
+// solver's pairs (ai::classicTable).
 inline solver::Deal dealOf(const esperto::SeatView& v, const esperto::World& w) {
     solver::Deal d;
     d.hands = w.hand;

@@ -13,7 +13,7 @@ Playout startingPoint(const SeatView& v, const World& w) {
     Playout d;
     d.hand = w.hand;
     d.leader = v.leader;
-    // A view is built only for the table whose sides are the playout's pairs (ai::sameTable).
+    // A view is built only for the table whose sides are the playout's pairs (ai::classicTable).
     d.thirds = {v.thirds[0], v.thirds[1]};
     d.tricksDone = v.tricksDone;
     for (int k = 0; k < v.inTrick; ++k) {

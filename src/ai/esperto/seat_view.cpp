@@ -108,7 +108,7 @@ SeatView buildSeatView(const Stato& s) {
     v.chiamateTutti = s.Chiamate_Tutti;
     v.trickCard.fill(-1);
     const Regolamento& r = s.Regole;
-    if (v.me < 0 || v.me >= kSeats || !sameTable(r)) {
+    if (v.me < 0 || v.me >= kSeats || !classicTable(r)) {
         v.consistent = false;
         return v;
     }

@@ -36,7 +36,7 @@ struct AtMost {
 
 struct SeatView {
     // False when the record does not add up (cards counted twice, a history out of turn), or when
-    // the rule book's table is not the one the searches play (ai::sameTable); the search is then
+    // the rule book's table is not the one the searches play (ai::classicTable); the search is then
     // not asked.
     bool consistent = true;
 

@@ -23,7 +23,7 @@ AnalisiSmazzata::AnalisiSmazzata(std::vector<Giocata> storia, const Regolamento&
       solver_(std::make_unique<solver::Solver>(kBitTabella)) {
     if (storia_.size() != static_cast<size_t>(kCarte))
         throw std::invalid_argument("una smazzata intera ha 40 giocate");
-    if (!ai::sameTable(regole_))
+    if (!ai::classicTable(regole_))
         throw std::invalid_argument("il risolutore gioca soltanto il tavolo classico");
 }
 
@@ -59,7 +59,7 @@ std::array<int, 2> AnalisiSmazzata::valorePosizione(int i) {
             lato(vincitoreDellaPresa(tavolo, storia_[static_cast<size_t>(kCarte - kPosti)].posto));
         for (int l = 0; l < 2; ++l) valore[l] = ai::dealValue(terzi[l], l == ultima);
     } else {
-        // The solver's pairs are the rule book's sides (ai::sameTable).
+        // The solver's pairs are the rule book's sides (ai::classicTable).
         solver::Deal d;
         // The hands as they stood before play i: every card its seat plays from i on.
         for (int k = i; k < kCarte; ++k) {

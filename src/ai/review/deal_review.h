@@ -35,7 +35,7 @@ class AnalisiSmazzata {
     // The deal's forty plays in order (the game's Storia of a finished deal), played by the
     // rule book `regole` (its sides are the pairs below). Throws std::invalid_argument for a
     // history that is not a whole deal, or a rule book whose table the solver does not play
-    // (ai::sameTable).
+    // (ai::classicTable).
     explicit AnalisiSmazzata(std::vector<Giocata> storia, const Regolamento& regole = {});
     ~AnalisiSmazzata();
     AnalisiSmazzata(const AnalisiSmazzata&) = delete;
