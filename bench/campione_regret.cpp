@@ -35,7 +35,7 @@ using namespace tressette;
 constexpr uint32_t kSeme = 4242;
 constexpr int kSmazzatePredefinite = 40;
 constexpr int kPrese = kCarte / kPosti;
-constexpr double kPuntiPerValore = 1.0 / solver::kWholePointWeight;
+constexpr double kPuntiPerValore = 1.0 / ai::kWholePointWeight;
 
 struct Somma {
     double esperto = 0, campione = 0;
@@ -65,10 +65,9 @@ int main(int argc, char** argv) {
             if (v.consistent && (legali & (legali - 1)) != 0) {
                 const solver::Solution sol = risolutore.solveEveryCard(deal);
                 auto perdita = [&](int carta) {
-                    const int c = campione::toSolverCard(carta);
                     int valore = 0;
                     for (const solver::CardValue& cv : sol.cards) {
-                        if (cv.card == c) valore = cv.value;
+                        if (cv.card == carta) valore = cv.value;
                     }
                     return (sol.value[solver::pairOf(deal.toPlay())] - valore) * kPuntiPerValore;
                 };

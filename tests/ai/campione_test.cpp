@@ -170,7 +170,7 @@ TEST(Campione, RispondeAlBussoAncheQuandoRisolve) {
         const esperto::SeatView v = esperto::buildSeatView(d.s);
         ASSERT_EQ(v.partnerBussoSuit, Seme(bussata) - 1);
         ASSERT_TRUE(campione::solvesAt(kTempo, kCarte - static_cast<int>(d.s.Storia.size())));
-        const esperto::Mask ammesse = esperto::allowedCards(v);
+        const esperto::Cards ammesse = esperto::allowedCards(v);
         scelgo_carta_da_giocare(d.s, caso, d.livelli);
         d.registra();
         const int carta = esperto::indexOfCode(d.s.Storia.back().carta);
@@ -209,7 +209,7 @@ TEST(Campione, LaRicercaAllInizioPrendeUnaPresaRicca) {
                 carta > v.trickCard[vincente])
                 vincente = posto;
         }
-        const esperto::Mask prendono =
+        const esperto::Cards prendono =
             esperto::allowedCards(v) & esperto::strongerThan(v.trickCard[vincente]);
         if (esperto::pairOf(vincente) == esperto::pairOf(v.me) || terzi < kTerziDiUnPunto ||
             !prendono)

@@ -5,7 +5,7 @@
 
 #include <algorithm>
 
-#include "ai/campione/solver_view.h"
+#include "ai/card_bits.h"
 #include "ai/review/deal_review.h"
 #include "ai/solver/solver.h"
 #include "rules/random.h"
@@ -17,10 +17,10 @@ namespace tressette {
 namespace {
 
 uint8_t codiceDi(int cartaSolver) {
-    return esperto::codeOfIndex(campione::fromSolverCard(cartaSolver));
+    return ai::codeOfIndex(cartaSolver);
 }
 int cartaSolverDi(uint8_t codice) {
-    return campione::toSolverCard(esperto::indexOfCode(codice));
+    return ai::indexOfCode(codice);
 }
 
 // The next seat to play after the plays so far, with the first trick led by seat 1.

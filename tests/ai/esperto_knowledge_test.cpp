@@ -17,26 +17,26 @@ constexpr int kSmazzate = 16;
 constexpr int kMondiPerPosizione = 12;
 
 // A seat's hand in the record: the cards it holds now, and the cards it was dealt.
-Mask tenute(const Stato& s, int seat) {
-    Mask m = 0;
+Cards tenute(const Stato& s, int seat) {
+    Cards m = 0;
     for (int n = 1; n <= kCartePerMano; ++n) {
         const uint8_t v = s.Mani[seat + 1][n];
         if (v >= 1 && v <= kCarte) m |= bit(indexOfCode(v));
     }
     return m;
 }
-Mask distribuite(const Stato& s, int seat) {
-    Mask m = 0;
+Cards distribuite(const Stato& s, int seat) {
+    Cards m = 0;
     for (int n = 1; n <= kCartePerMano; ++n) {
         const uint8_t v = s.Mani[seat + 1][n];
         if (v != 0) m |= bit(indexOfCode(v > kGiocata ? static_cast<uint8_t>(v - kGiocata) : v));
     }
     return m;
 }
-Mask semi(uint8_t insieme) {
-    Mask m = 0;
+Cards semi(uint8_t insieme) {
+    Cards m = 0;
     for (int seme = 0; seme < kSemi; ++seme)
-        if (insieme & (1u << seme)) m |= suitMask(seme);
+        if (insieme & (1u << seme)) m |= suitCards(seme);
     return m;
 }
 
@@ -54,7 +54,7 @@ TEST(ConoscenzaEsperto, OgniDeduzioneEVeraEOgniMondoLaRispetta) {
         ASSERT_EQ(v.hand, tenute(s, v.me));
         for (int seat = 0; seat < kSeats; ++seat) {
             if (seat == v.me) continue;
-            const Mask ora = tenute(s, seat);
+            const Cards ora = tenute(s, seat);
             EXPECT_EQ(v.held[seat], count(ora));
             EXPECT_EQ(ora & semi(v.voids[seat] | v.callVoids[seat]), 0u);
             EXPECT_EQ(v.mustHold[seat] & ~ora, 0u);
@@ -72,7 +72,7 @@ TEST(ConoscenzaEsperto, OgniDeduzioneEVeraEOgniMondoLaRispetta) {
             World w;
             for (int k = 0; k < kMondiPerPosizione; ++k) {
                 ASSERT_TRUE(campionatore.sample(rng, w));
-                Mask tutte = 0;
+                Cards tutte = 0;
                 for (int seat = 0; seat < kSeats; ++seat) {
                     EXPECT_EQ(tutte & w.hand[seat], 0u);
                     tutte |= w.hand[seat];
@@ -118,7 +118,7 @@ TEST(ConoscenzaEsperto, ChiamateFalseNonGuastanoIMondi) {
     };
     const Caso casi[] = {
         {"striscio smentito da un vuoto",
-         {{a, suitMask(seme), 1}},
+         {{a, suitCards(seme), 1}},
          static_cast<uint8_t>(1u << seme),
          0},
         {"due chiamate per una sola carta", {{a, bit(carta), 1}, {b, bit(carta), 1}}, 0, 1},
@@ -152,7 +152,7 @@ TEST(ConoscenzaEsperto, IMondiRispettanoLeChiamateNelleGiusteProporzioni) {
     constexpr int kSeme = 1, kMondi = 20000;
     SeatView v;
     v.me = 0;
-    v.hand = suitMask(0);
+    v.hand = suitCards(0);
     v.held = {kCartePerMano, kCartePerMano, kCartePerMano, kCartePerMano};
     // The share of deals in which seat 1 holds k of the suit's ten cards: 10 of 30 drawn.
     auto combinazioni = [](int n, int k) {
@@ -167,14 +167,14 @@ TEST(ConoscenzaEsperto, IMondiRispettanoLeChiamateNelleGiusteProporzioni) {
     for (const Caso c : {Caso{3, true}, Caso{9, false}}) {
         SCOPED_TRACE(c.atLeast);
         SeatView conChiamata = v;
-        conChiamata.atLeast.push_back({1, suitMask(kSeme), c.atLeast});
+        conChiamata.atLeast.push_back({1, suitCards(kSeme), c.atLeast});
         WorldSampler campionatore(conChiamata, CallSampling::kByRejection);
         FastRandom rng(5);
         World w;
         double somma = 0;
         for (int k = 0; k < kMondi; ++k) {
             ASSERT_TRUE(campionatore.sample(rng, w));
-            const int tenute = count(w.hand[1] & suitMask(kSeme));
+            const int tenute = count(w.hand[1] & suitCards(kSeme));
             ASSERT_GE(tenute, c.atLeast);
             somma += tenute;
         }
@@ -182,8 +182,7 @@ TEST(ConoscenzaEsperto, IMondiRispettanoLeChiamateNelleGiusteProporzioni) {
         if (!c.perCaso) continue;
         double peso = 0, attese = 0;
         for (int k = c.atLeast; k <= kCartePerMano; ++k) {
-            const double p =
-                combinazioni(kCardsPerSuit, k) * combinazioni(2 * kCardsPerSuit, kCartePerMano - k);
+            const double p = combinazioni(kRanks, k) * combinazioni(2 * kRanks, kCartePerMano - k);
             peso += p;
             attese += p * k;
         }

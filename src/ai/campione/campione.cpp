@@ -12,7 +12,7 @@
 //    the lay-outs is played (world_solving.h). At the game's budget that is from the second
 //    card of the third trick on (31 cards left); at 10 ms from 25 cards left.
 // 3. Earlier in the deal, when one exact solve would take most of the budget, a tree of plays
-//    seen from the seat's own knowledge is grown over sampled lay-outs with the Esperto's greedy
+//    seen from the seat's own knowledge is grown over sampled lay-outs with the searches' greedy
 //    playouts (information_set_search.h). Should no lay-out fit the view, the Esperto's own
 //    search chooses.
 // 4. The work is fixed by the budget, never by the clock: a number of solver nodes or of passes
@@ -28,9 +28,9 @@
 #include <memory>
 
 #include "ai/campione/information_set_search.h"
-#include "ai/campione/record_choice.h"
 #include "ai/campione/world_solving.h"
 #include "ai/esperto/esperto.h"
+#include "ai/esperto/record_choice.h"
 #include "ai/esperto/search.h"
 #include "ai/esperto/seat_view.h"
 
@@ -40,7 +40,6 @@ namespace campione {
 
 namespace {
 
-constexpr double kDueAllaTrentadue = 4294967296.0;
 // Solver nodes per millisecond of one core of the reference machine, with a margin, by the cards
 // still to be played: a node of a larger position costs more (more cards to order and bound,
 // more table reads that miss the cache). bench/campione_bench.cpp --calibrate measures them as
@@ -63,13 +62,6 @@ constexpr long kNodiPerMondo[kCarteRisolvibili + 1] = {
 constexpr long kMinimoMondi = 12;
 // When no lay-out could be solved within the budget, the Esperto searches with this share of it.
 constexpr int kQuotaRipiego = 4;
-
-// A 64-bit seed for the search, drawn from the game's generator.
-uint64_t semeRicerca(Casuale& caso) {
-    const auto alto = static_cast<uint64_t>(caso.r() * kDueAllaTrentadue);
-    const auto basso = static_cast<uint64_t>(caso.r() * kDueAllaTrentadue);
-    return (alto << 32) | basso;
-}
 
 // One solver for every Campione seat of the thread.
 solver::Solver& risolutore() {
@@ -117,10 +109,9 @@ ConsiglioCampione consiglioCampione(const Stato& s, uint64_t seme, const Livelli
 bool sceltaCampione(Stato& s, Casuale& caso, const Livelli& livelli) {
     const esperto::SeatView v = esperto::buildSeatView(s);
     if (!v.consistent || v.hand == 0) return false;
-    const esperto::Candidate scelta =
-        campione::choose(v, tempoEsperto(livelli), campione::semeRicerca(caso));
+    const esperto::Candidate scelta = campione::choose(v, tempoEsperto(livelli), semeRicerca(caso));
     if (scelta.card < 0) return false;
-    return campione::registraScelta(s, v, scelta.card, scelta.call);
+    return esperto::registraScelta(s, v, scelta.card, scelta.call);
 }
 
 }  // namespace tressette

@@ -5,14 +5,14 @@
 #include <vector>
 
 #include "ai/esperto/fast_random.h"
-#include "ai/esperto/playout.h"
 #include "ai/esperto/world_sampler.h"
+#include "ai/greedy_playout.h"
 
 namespace tressette::campione {
 
 namespace {
 
-using esperto::Mask;
+using ai::Cards;
 
 // A pass costs what one lay-out with one candidate costs the Esperto's search, times this many
 // tenths for the tree's walk on top of it (bench/campione_bench, the early tricks): 1.6 times as
@@ -22,9 +22,7 @@ using esperto::Mask;
 constexpr long kPassCostTenths = 25;
 // The results are scaled to 0..1: pair 0's result less pair 1's, over the widest that difference
 // can be (every point and the last trick to one pair).
-constexpr int kDeckThirds = esperto::thirdsIn(esperto::kEveryCard);
-constexpr double kMostResult =
-    esperto::kWholePointWeight * (kDeckThirds / esperto::kThirdsPerPoint + 1) + kDeckThirds;
+constexpr double kMostResult = ai::kDealValue;
 // The weight of the bonus for cards tried less often, on that scale.
 constexpr double kExploration = 0.3;
 
@@ -42,9 +40,9 @@ double score(const Node& n, double parentPasses) {
 }
 
 // The k-th card (from 0) of a mask.
-int nthCard(Mask m, int k) {
+int nthCard(Cards m, int k) {
     for (; k > 0; --k) m &= m - 1;
-    return esperto::lowest(m);
+    return ai::lowest(m);
 }
 
 // The passes a budget buys with this many cards still to play.
@@ -93,8 +91,8 @@ esperto::Candidate informationSetSearch(const esperto::SeatView& v, int budgetMs
         // Down the tree while every legal card of the lay-out is in it.
         int at = static_cast<int>(pick);
         while (!d.over()) {
-            const Mask legal = d.legal();
-            Mask missing = legal;
+            const Cards legal = d.legal();
+            Cards missing = legal;
             for (int c = tree[at].firstChild; c >= 0; c = tree[c].sibling) {
                 if (!(legal & bit(tree[c].card))) continue;
                 missing &= ~bit(tree[c].card);
@@ -129,8 +127,7 @@ esperto::Candidate informationSetSearch(const esperto::SeatView& v, int budgetMs
         }
         d.finish();
 
-        const double pair0 =
-            (dealResult(d, 0) - dealResult(d, 1) + kMostResult) / (2 * kMostResult);
+        const double pair0 = (d.result(0) - d.result(1) + kMostResult) / (2 * kMostResult);
         for (int i : path) {
             tree[i].visits += 1;
             tree[i].total += pairOf(tree[i].mover) == 0 ? pair0 : 1 - pair0;

@@ -8,7 +8,7 @@
 // among the cards legal in that lay-out, the one whose average result for the pair that plays it
 // is best, with a bonus for cards tried less often (UCB, counted over the passes in which the card
 // was there to play); a card not yet in the tree is added, and the deal is played out to the end by
-// the Esperto's greedy playout. The result goes back up the path, to each card for its own pair.
+// the searches' greedy playout. The result goes back up the path, to each card for its own pair.
 // Unlike the Esperto's search, where every lay-out is played as if all hands were open, the seat's
 // later choices here are one node for all the lay-outs it cannot tell apart, so a card is not
 // credited with plays that only a seat seeing every hand could make.

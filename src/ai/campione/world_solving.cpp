@@ -34,9 +34,8 @@ WorldsResult solveWorlds(const esperto::SeatView& v, long nodeBudget, uint64_t s
         guess = sol.value[0];
         r.nodes += sol.nodes;
         for (size_t i = 0; i < r.candidates.size(); ++i) {
-            const int card = toSolverCard(r.candidates[i].card);
             for (const solver::CardValue& cv : sol.cards) {
-                if (cv.card == card) r.totals[i] += cv.value;
+                if (cv.card == r.candidates[i].card) r.totals[i] += cv.value;
             }
         }
         r.worlds += 1;

@@ -9,10 +9,8 @@ namespace {
 constexpr int kOnoriPerBusso = 2;
 }  // namespace
 
-Mask legalCards(const SeatView& v) {
-    if (v.inTrick == 0) return v.hand;
-    const Mask same = v.hand & suitMask(v.ledSuit());
-    return same ? same : v.hand;
+Cards legalCards(const SeatView& v) {
+    return ai::legalCards(v.hand, v.ledSuit());
 }
 
 uint8_t plainCall(const SeatView& v, int card) {
@@ -20,7 +18,7 @@ uint8_t plainCall(const SeatView& v, int card) {
     const int cardNumber = count(v.played) + 1;
     const uint8_t code = codeOfIndex(card);
     const int suit = suitOf(card);
-    const bool last = count(v.hand & suitMask(suit)) == 1;
+    const bool last = count(v.hand & suitCards(suit)) == 1;
     if (leads) {
         const uint8_t call = last ? kVolo : kStriscio;
         return chiamataMostrata(call, code, true, cardNumber, v.chiamateTutti) ? call
@@ -38,15 +36,15 @@ bool mayKnock(const SeatView& v, int card) {
            chiamataMostrata(kBusso, codeOfIndex(card), true, count(v.played) + 1, v.chiamateTutti);
 }
 
-Mask allowedCards(const SeatView& v) {
-    const Mask legal = legalCards(v);
+Cards allowedCards(const SeatView& v) {
+    const Cards legal = legalCards(v);
     if (v.inTrick == 0) {
-        if (v.returnSuit >= 0 && (legal & suitMask(v.returnSuit)))
-            return legal & suitMask(v.returnSuit);
+        if (v.returnSuit >= 0 && (legal & suitCards(v.returnSuit)))
+            return legal & suitCards(v.returnSuit);
         return legal;
     }
     if (v.partnerBussoSuit >= 0) {
-        const Mask suit = v.hand & suitMask(v.partnerBussoSuit);
+        const Cards suit = v.hand & suitCards(v.partnerBussoSuit);
         if (count(suit) >= 2) {
             int winning = v.trickCard[v.leader];
             for (int seat = 0; seat < kSeats; ++seat) {

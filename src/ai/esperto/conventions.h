@@ -26,9 +26,9 @@ bool mayKnock(const SeatView& v, int card);
 
 // The cards the seat may choose among: the legal ones, narrowed by the partner's busso (the
 // highest of the suit when it takes the trick) and by a suit owed back after such a busso.
-Mask allowedCards(const SeatView& v);
+Cards allowedCards(const SeatView& v);
 
 // The legal cards of the seat: those of the suit led when it holds any.
-Mask legalCards(const SeatView& v);
+Cards legalCards(const SeatView& v);
 
 }  // namespace tressette::esperto

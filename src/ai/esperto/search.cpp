@@ -4,22 +4,17 @@
 #include <algorithm>
 
 #include "ai/esperto/conventions.h"
-#include "ai/esperto/playout.h"
 #include "ai/esperto/world_sampler.h"
+#include "ai/greedy_playout.h"
 
 namespace tressette::esperto {
-
-int dealResult(const Playout& d, int pair) {
-    const int t = d.thirds[pair];
-    const int whole = t / kThirdsPerPoint + (pairOf(d.lastWinner) == pair ? 1 : 0);
-    return kWholePointWeight * whole + t;
-}
 
 Playout startingPoint(const SeatView& v, const World& w) {
     Playout d;
     d.hand = w.hand;
     d.leader = v.leader;
-    d.thirds = v.thirds;
+    // A view is built only for the table whose sides are the playout's pairs (ai::classicTable).
+    d.thirds = {v.thirds[0], v.thirds[1]};
     d.tricksDone = v.tricksDone;
     for (int k = 0; k < v.inTrick; ++k) {
         const int seat = (v.leader + k) & 3;
@@ -43,10 +38,10 @@ long worldsFor(int budgetMs, int candidates, int cardsLeft) {
 
 std::vector<Candidate> candidatesOf(const SeatView& v) {
     std::vector<Candidate> out;
-    const Mask allowed = allowedCards(v);
-    const Mask unseen = v.unknown();
+    const Cards allowed = allowedCards(v);
+    const Cards unseen = v.unknown();
     int previous = -1;
-    for (Mask m = allowed; m; m &= m - 1) {
+    for (Cards m = allowed; m; m &= m - 1) {
         const int card = lowest(m);
         // Two cards of a suit with no unseen card between them and the same points are as good
         // as each other: only the weaker is tried.
@@ -77,7 +72,7 @@ SearchResult search(const SeatView& v, int budgetMs, uint64_t seed) {
     FastRandom rng(seed);
     WorldSampler sampler(v);
     std::vector<long> totals(r.candidates.size(), 0);
-    const int pair = pairOf(v.me);
+    const int pair = v.side[v.me];
     World w;
     for (long i = 0; i < worlds; ++i) {
         if (!sampler.sample(rng, w)) break;
@@ -88,7 +83,7 @@ SearchResult search(const SeatView& v, int budgetMs, uint64_t seed) {
                 d.bussoSeat = v.me, d.bussoSuit = suitOf(r.candidates[c].card);
             d.play(r.candidates[c].card);
             d.finish();
-            totals[c] += dealResult(d, pair);
+            totals[c] += d.result(pair);
         }
         r.worlds += 1;
     }

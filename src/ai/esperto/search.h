@@ -9,9 +9,9 @@
 #include <cstdint>
 #include <vector>
 
-#include "ai/esperto/playout.h"
 #include "ai/esperto/seat_view.h"
 #include "ai/esperto/world_sampler.h"
+#include "ai/greedy_playout.h"
 
 namespace tressette::esperto {
 
@@ -28,13 +28,6 @@ constexpr long kCardBase = 4;
 constexpr long kMinWorlds = 8;
 constexpr long kMaxWorlds = 20000;
 
-// A deal's result for a pair: its whole points (card points with the thirds dropped, plus the
-// last trick), worth 20 each, plus its thirds, which break ties between equal whole points.
-constexpr int kWholePointWeight = 20;
-constexpr int kThirdsPerPoint = 3;
-// The result of a finished playout for the pair.
-int dealResult(const Playout& d, int pair);
-
 // The deal as the view leaves it, with the hidden hands of one world.
 Playout startingPoint(const SeatView& v, const World& w);
 
@@ -47,7 +40,7 @@ struct Candidate {
 struct SearchResult {
     Candidate choice;
     std::vector<Candidate> candidates;
-    std::vector<double> means;  // average result of each candidate, in 1/20 of a point
+    std::vector<double> means;  // average result of each candidate (ai/deal_value.h)
     long worlds = 0;
     int trust = 0;  // what the sampler ended up trusting (WorldSampler::trust)
 };

@@ -12,16 +12,16 @@ namespace {
 constexpr int kOnoriPerBusso = 2;
 constexpr int kMaxDelloStessoValore = 2;  // without a three of a kind announced
 
-// The cards of one value 1..10 in the four suits.
-constexpr Mask valueMask(int valore) {
-    Mask m = 0;
-    for (int seme = 0; seme < kSemi; ++seme)
-        m |= bit(seme * kCardsPerSuit + kPositionOfValue[valore]);
-    return m;
+// The card of a suit 1..4 and a value 1..10.
+constexpr int cardOfValue(int seme, int valore) {
+    return indexOfCode(codice(seme, valore));
 }
 
-constexpr int cardOf(int seme0, int valore) {
-    return seme0 * kCardsPerSuit + kPositionOfValue[valore];
+// The cards of one value 1..10 in the four suits.
+constexpr Cards valueCards(int valore) {
+    Cards m = 0;
+    for (int seme = 1; seme <= kSemi; ++seme) m |= bit(cardOfValue(seme, valore));
+    return m;
 }
 
 // One card of the history, in the search's terms.
@@ -32,7 +32,7 @@ struct Played {
 };
 
 // The winner of a complete trick, by the game's rule (seats 0..3 here).
-int trickWinner(const Played* trick) {
+int winnerByTheRules(const Played* trick) {
     std::array<uint8_t, 5> tavolo{};
     for (int k = 0; k < kSeats; ++k) tavolo[trick[k].seat + 1] = codeOfIndex(trick[k].card);
     return vincitoreDellaPresa(tavolo, trick[0].seat + 1) - 1;
@@ -41,17 +41,17 @@ int trickWinner(const Played* trick) {
 // What an announcement says about the hand a seat was dealt. An announcement that contradicts
 // what has been seen (a declared card played by another seat or held by this one) is left out.
 void readDeclaration(SeatView& v, int seat, const Dichiarazione& d) {
-    Mask dealt = 0, notDealt = 0;
+    Cards dealt = 0, notDealt = 0;
     std::vector<AtMost> limits;
     for (int valore = kValAsso; valore <= kValTre; ++valore) {
         const uint8_t e = d.valore[valore];
         if (e == kAccusoQuattro) {
-            dealt |= valueMask(valore);
+            dealt |= valueCards(valore);
         } else if (e >= 1 && e <= kSemi) {
-            dealt |= valueMask(valore) & ~bit(cardOf(e - 1, valore));
-            notDealt |= bit(cardOf(e - 1, valore));
+            dealt |= valueCards(valore) & ~bit(cardOfValue(e, valore));
+            notDealt |= bit(cardOfValue(e, valore));
         } else {
-            limits.push_back({seat, valueMask(valore), kMaxDelloStessoValore});
+            limits.push_back({seat, valueCards(valore), kMaxDelloStessoValore});
         }
     }
     for (int seme = 1; seme <= kSemi; ++seme) {
@@ -61,7 +61,7 @@ void readDeclaration(SeatView& v, int seat, const Dichiarazione& d) {
             limits.push_back({seat, honoursOf(seme - 1), count(honoursOf(seme - 1)) - 1});
         }
     }
-    const Mask seenElsewhere = v.hand | (v.played & ~v.playedBy[seat]);
+    const Cards seenElsewhere = v.hand | (v.played & ~v.playedBy[seat]);
     if ((dealt & seenElsewhere) != 0 || (notDealt & v.playedBy[seat]) != 0) return;
     for (const AtMost& l : limits) {
         if (count(l.cards & v.playedBy[seat]) > l.count) return;
@@ -75,7 +75,7 @@ void readDeclaration(SeatView& v, int seat, const Dichiarazione& d) {
 void readCall(SeatView& v, const std::vector<Played>& storia, size_t i) {
     const Played& p = storia[i];
     const int suit = suitOf(p.card);
-    Mask laterOfSuit = 0;
+    Cards laterOfSuit = 0;
     for (size_t j = i + 1; j < storia.size(); ++j) {
         if (storia[j].seat == p.seat && suitOf(storia[j].card) == suit)
             laterOfSuit |= bit(storia[j].card);
@@ -86,12 +86,12 @@ void readCall(SeatView& v, const std::vector<Played>& storia, size_t i) {
             if (laterOfSuit == 0) v.callVoids[p.seat] |= static_cast<uint8_t>(1u << suit);
             break;
         case kStriscio:
-            if (laterOfSuit == 0) v.atLeast.push_back({p.seat, suitMask(suit), 1});
+            if (laterOfSuit == 0) v.atLeast.push_back({p.seat, suitCards(suit), 1});
             break;
         case kBusso: {
-            const Mask honours = honoursOf(suit) & ~bit(p.card);
+            const Cards honours = honoursOf(suit) & ~bit(p.card);
             const int need = kOnoriPerBusso - count(laterOfSuit & honours);
-            const Mask possible = honours & v.unknown();
+            const Cards possible = honours & v.unknown();
             if (need > 0 && count(possible) >= need) v.atLeast.push_back({p.seat, possible, need});
             break;
         }
@@ -107,10 +107,13 @@ SeatView buildSeatView(const Stato& s) {
     v.me = s.Turno - 1;
     v.chiamateTutti = s.Chiamate_Tutti;
     v.trickCard.fill(-1);
-    if (v.me < 0 || v.me >= kSeats) {
+    const Regolamento& r = s.Regole;
+    if (v.me < 0 || v.me >= kSeats || !classicTable(r)) {
         v.consistent = false;
         return v;
     }
+    for (int seat = 0; seat < kSeats; ++seat) v.side[seat] = latoDi(r, seat + 1) - 1;
+    v.partner = compagnoDi(r, s.Turno) - 1;
 
     // The seat's own hand: the cards of its slots not marked played.
     for (int n = 1; n <= kCartePerMano; ++n) {
@@ -133,7 +136,8 @@ SeatView buildSeatView(const Stato& s) {
         if (inTrick == 0) {
             // The first card of a deal is led by the seat after the dealer, every other trick
             // by the winner of the one before.
-            if (i == 0 && s.Cartaro >= 1 && s.Cartaro <= kPosti && seat != s.Cartaro % kPosti) {
+            if (i == 0 && s.Cartaro >= 1 && s.Cartaro <= kPosti &&
+                seat != prossimo(r, s.Cartaro) - 1) {
                 v.consistent = false;
             }
             if (i > 0) v.consistent = v.consistent && seat == leader;
@@ -155,10 +159,10 @@ SeatView buildSeatView(const Stato& s) {
         }
         if (inTrick == kSeats - 1) {
             const Played* trick = &storia[i - inTrick];
-            leader = trickWinner(trick);
+            leader = winnerByTheRules(trick);
             int t = 0;
             for (int k = 0; k < kSeats; ++k) t += thirdsOf(trick[k].card);
-            v.thirds[pairOf(leader)] += t;
+            v.thirds[v.side[leader]] += t;
             v.tricksDone += 1;
         }
     }
@@ -178,10 +182,10 @@ SeatView buildSeatView(const Stato& s) {
         if (storia[i].call == kBusso) v.bussoSeat = storia[i].seat;
     }
 
-    // Cards still held: ten each, less those played. The unseen cards must fill the others.
+    // Cards still held: those dealt, less those played. The unseen cards must fill the others.
     int unseenNeeded = 0;
     for (int seat = 0; seat < kSeats; ++seat) {
-        v.held[seat] = kCartePerMano - count(v.playedBy[seat]);
+        v.held[seat] = r.carteDate - count(v.playedBy[seat]);
         if (seat != v.me) unseenNeeded += v.held[seat];
     }
     if (v.held[v.me] != count(v.hand) || unseenNeeded != count(v.unknown())) {
@@ -199,7 +203,9 @@ SeatView buildSeatView(const Stato& s) {
 
     // The partner's busso: answered in the trick where the partner knocked in the suit led;
     // owed back at this seat's next lead when it answered holding two or more of the suit.
-    const int partner = partnerOf(v.me);
+    // A seat that plays alone has no partner's busso to answer.
+    const int partner = v.partner;
+    if (partner < 0) return v;
     if (v.bussoSeat == partner && v.trickCard[partner] >= 0 &&
         suitOf(v.trickCard[partner]) == v.ledSuit()) {
         v.partnerBussoSuit = v.ledSuit();
@@ -221,14 +227,14 @@ SeatView buildSeatView(const Stato& s) {
             }
             // How many of the suit this seat held when it answered: those it holds now and
             // those it has played since, that trick's card included.
-            Mask mine = v.hand & suitMask(suit);
+            Cards mine = v.hand & suitCards(suit);
             for (size_t j = t + meAt; j < storia.size(); ++j) {
                 if (storia[j].seat == v.me && suitOf(storia[j].card) == suit)
                     mine |= bit(storia[j].card);
             }
             if (count(mine) >= 2) owed = suit;
         }
-        if (owed >= 0 && (v.hand & suitMask(owed)) != 0) v.returnSuit = owed;
+        if (owed >= 0 && (v.hand & suitCards(owed)) != 0) v.returnSuit = owed;
     }
     return v;
 }

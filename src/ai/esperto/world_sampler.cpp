@@ -10,10 +10,10 @@ namespace {
 constexpr int kAttemptsPerLevel = 40;
 constexpr long kExhaustiveNodes = 200000;
 
-Mask suitsMask(uint8_t suits) {
-    Mask m = 0;
+Cards suitsMask(uint8_t suits) {
+    Cards m = 0;
     for (int suit = 0; suit < kSemi; ++suit) {
-        if (suits & (1u << suit)) m |= suitMask(suit);
+        if (suits & (1u << suit)) m |= suitCards(suit);
     }
     return m;
 }
@@ -26,26 +26,26 @@ WorldSampler::WorldSampler(const SeatView& view, CallSampling callSampling)
     // of the cards are left for it) is dropped on its own, so that it does not take the honest
     // calls down with it.
     for (const AtLeast& a : v_.atLeast) {
-        const Mask possible = a.cards & allowed(a.seat, kWithoutCalls);
+        const Cards possible = a.cards & allowed(a.seat, kWithoutCalls);
         if (count(possible) >= a.count && a.count <= v_.held[a.seat]) calls_.push_back(a);
     }
 }
 
-Mask WorldSampler::allowed(int seat, Level level) const {
+Cards WorldSampler::allowed(int seat, Level level) const {
     uint8_t voids = v_.voids[seat];
     if (level == kEverything) voids |= v_.callVoids[seat];
     return v_.unknown() & ~v_.cannotHold[seat] & ~suitsMask(voids);
 }
 
 bool WorldSampler::attempt(FastRandom& rng, Level level, World& w) const {
-    std::array<Mask, kSeats> assigned{};
+    std::array<Cards, kSeats> assigned{};
     std::array<int, kSeats> cap{};
-    std::array<Mask, kSeats> may{};
-    Mask pool = v_.unknown();
+    std::array<Cards, kSeats> may{};
+    Cards pool = v_.unknown();
     for (int seat = 0; seat < kSeats; ++seat) {
         if (seat == v_.me) continue;
         cap[seat] = v_.held[seat];
-        const Mask fixed = v_.mustHold[seat] & pool;
+        const Cards fixed = v_.mustHold[seat] & pool;
         assigned[seat] = fixed;
         pool &= ~fixed;
         cap[seat] -= count(fixed);
@@ -60,14 +60,14 @@ bool WorldSampler::attempt(FastRandom& rng, Level level, World& w) const {
     if (callsFirst) {
         for (const AtLeast& a : calls_) {
             int need = a.count - count(assigned[a.seat] & a.cards);
-            Mask avail = a.cards & may[a.seat] & pool;
+            Cards avail = a.cards & may[a.seat] & pool;
             if (need <= 0) continue;
             if (count(avail) < need || cap[a.seat] < need) return false;
             for (; need > 0; --need) {
                 int pick = rng.below(count(avail));
-                Mask m = avail;
+                Cards m = avail;
                 for (; pick > 0; --pick) m &= m - 1;
-                const Mask b = m & (~m + 1);
+                const Cards b = m & (~m + 1);
                 assigned[a.seat] |= b;
                 avail &= ~b;
                 pool &= ~b;
@@ -81,7 +81,7 @@ bool WorldSampler::attempt(FastRandom& rng, Level level, World& w) const {
     // whose room equals the cards it may still take must take them all.
     int cards[kCarte];
     int n = 0;
-    for (Mask m = pool; m; m &= m - 1) cards[n++] = lowest(m);
+    for (Cards m = pool; m; m &= m - 1) cards[n++] = lowest(m);
     for (int i = n - 1; i > 0; --i) std::swap(cards[i], cards[rng.below(i + 1)]);
     // Ordered by the number of seats that may take each card and, among equals, as shuffled: a
     // counting sort, as there are at most three (the seat's own `may` is empty).
@@ -147,19 +147,19 @@ bool WorldSampler::attempt(FastRandom& rng, Level level, World& w) const {
 // A deal that keeps only the rules, found by a plain backtracking search in a fixed order: the
 // last resort when random attempts keep failing.
 bool WorldSampler::exhaustive(World& w) const {
-    std::array<Mask, kSeats> assigned{};
+    std::array<Cards, kSeats> assigned{};
     std::array<int, kSeats> cap{};
-    Mask pool = v_.unknown();
+    Cards pool = v_.unknown();
     for (int seat = 0; seat < kSeats; ++seat) {
         if (seat == v_.me) continue;
-        const Mask fixed = v_.mustHold[seat] & pool;
+        const Cards fixed = v_.mustHold[seat] & pool;
         assigned[seat] = fixed;
         pool &= ~fixed;
         cap[seat] = v_.held[seat] - count(fixed);
         if (cap[seat] < 0) return false;
     }
     std::vector<int> cards;
-    for (Mask m = pool; m; m &= m - 1) cards.push_back(lowest(m));
+    for (Cards m = pool; m; m &= m - 1) cards.push_back(lowest(m));
     long nodes = 0;
     auto place = [&](auto&& self, size_t i) -> bool {
         if (i == cards.size()) return true;

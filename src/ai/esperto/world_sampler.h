@@ -10,11 +10,13 @@
 #include <array>
 #include <vector>
 
-#include "ai/esperto/card_bits.h"
+#include "ai/card_bits.h"
 #include "ai/esperto/fast_random.h"
 #include "ai/esperto/seat_view.h"
 
 namespace tressette::esperto {
+
+using namespace ai;  // the searches' cards
 
 // How the cards the calls require are placed. Dealing them first is quick, but it favours the
 // lay-outs in which the caller holds more of them than it needs to: a striscio's "at least one
@@ -26,7 +28,7 @@ enum class CallSampling { kDealtFirst, kByRejection };
 
 // One possible lay-out of the four hands.
 struct World {
-    std::array<Mask, kSeats> hand{};
+    std::array<Cards, kSeats> hand{};
 };
 
 class WorldSampler {
@@ -45,7 +47,7 @@ class WorldSampler {
     enum Level { kEverything = 0, kWithoutCalls = 1, kRulesOnly = 2 };
     bool attempt(FastRandom& rng, Level level, World& world) const;
     bool exhaustive(World& world) const;
-    Mask allowed(int seat, Level level) const;
+    Cards allowed(int seat, Level level) const;
 
     const SeatView& v_;
     std::vector<AtLeast> calls_;  // the call constraints that do not contradict the rules

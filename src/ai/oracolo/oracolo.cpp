@@ -3,8 +3,8 @@
 
 #include <memory>
 
-#include "ai/campione/record_choice.h"
 #include "ai/campione/solver_view.h"
+#include "ai/esperto/record_choice.h"
 #include "ai/esperto/seat_view.h"
 #include "ai/solver/solver.h"
 
@@ -24,23 +24,23 @@ solver::Solver& risolutore() {
 esperto::World tutteLeMani(const Stato& s) {
     esperto::World w;
     for (int posto = 1; posto <= kPosti; ++posto) {
+        if (!inGioco(s.Regole, posto)) continue;
         for (int n = 1; n <= kCartePerMano; ++n) {
             const uint8_t voce = s.Mani[posto][n];
-            if (voce >= 1 && voce <= kCarte)
-                w.hand[posto - 1] |= esperto::bit(esperto::indexOfCode(voce));
+            if (voce >= 1 && voce <= kCarte) w.hand[posto - 1] |= ai::bit(ai::indexOfCode(voce));
         }
     }
     return w;
 }
 
 bool sceltaOracolo(Stato& s) {
-    // The public record (the trick on the table, the points taken) as a seat sees it, and then
-    // every hand, which no other level reads.
+    // The public record (the trick on the table, the points taken, the sides and the partner of
+    // the rule book) as a seat sees it, and then every hand, which no other level reads.
     const esperto::SeatView v = esperto::buildSeatView(s);
     if (!v.consistent || v.hand == 0) return false;
     const solver::Solution sol = risolutore().solve(campione::dealOf(v, tutteLeMani(s)));
     if (sol.best == solver::kNoCard) return false;
-    return campione::registraScelta(s, v, campione::fromSolverCard(sol.best), kNessuna);
+    return esperto::registraScelta(s, v, sol.best, kNessuna);
 }
 
 }  // namespace tressette

@@ -3,7 +3,7 @@
 
 #include <stdexcept>
 
-#include "ai/campione/solver_view.h"
+#include "ai/card_bits.h"
 #include "ai/solver/solver.h"
 #include "rules/trick_points.h"
 #include "rules/trick_winner.h"
@@ -14,18 +14,17 @@ namespace {
 // The solver's table, kept from one point of the deal to the next: later points find most of
 // their positions there.
 constexpr int kBitTabella = solver::Solver::kDefaultTableBits;
-
-int solverCard(uint8_t codice) {
-    return campione::toSolverCard(esperto::indexOfCode(codice));
-}
 }  // namespace
 
-AnalisiSmazzata::AnalisiSmazzata(std::vector<Giocata> storia)
+AnalisiSmazzata::AnalisiSmazzata(std::vector<Giocata> storia, const Regolamento& regole)
     : storia_(std::move(storia)),
+      regole_(regole),
       posizioni_(kCarte + 1),
       solver_(std::make_unique<solver::Solver>(kBitTabella)) {
     if (storia_.size() != static_cast<size_t>(kCarte))
         throw std::invalid_argument("una smazzata intera ha 40 giocate");
+    if (!ai::classicTable(regole_))
+        throw std::invalid_argument("il risolutore gioca soltanto il tavolo classico");
 }
 
 AnalisiSmazzata::~AnalisiSmazzata() = default;
@@ -42,7 +41,7 @@ std::array<int, 2> AnalisiSmazzata::terziPrima(int i) const {
         }
         const int vincitore =
             vincitoreDellaPresa(tavolo, storia_[static_cast<size_t>(presa)].posto);
-        terzi[(vincitore - 1) & 1] += punti;
+        terzi[lato(vincitore)] += punti;
     }
     return terzi;
 }
@@ -51,30 +50,27 @@ std::array<int, 2> AnalisiSmazzata::valorePosizione(int i) {
     if (posizioni_[i]) return *posizioni_[i];
     std::array<int, 2> valore{};
     if (i == kCarte) {
-        // The deal's end: each pair's thirds with the fraction dropped, the last trick's point.
+        // The deal's end: each side's thirds with the fraction dropped, the last trick's point.
         const std::array<int, 2> terzi = terziPrima(kCarte);
         std::array<uint8_t, 5> tavolo{};
         for (int k = kCarte - kPosti; k < kCarte; ++k)
             tavolo[storia_[static_cast<size_t>(k)].posto] = storia_[static_cast<size_t>(k)].carta;
         const int ultima =
-            (vincitoreDellaPresa(tavolo, storia_[static_cast<size_t>(kCarte - kPosti)].posto) - 1) &
-            1;
-        for (int coppia = 0; coppia < 2; ++coppia)
-            valore[coppia] = solver::kWholePointWeight *
-                                 (terzi[coppia] / solver::kThirdsPerPoint + (coppia == ultima)) +
-                             terzi[coppia];
+            lato(vincitoreDellaPresa(tavolo, storia_[static_cast<size_t>(kCarte - kPosti)].posto));
+        for (int l = 0; l < 2; ++l) valore[l] = ai::dealValue(terzi[l], l == ultima);
     } else {
+        // The solver's pairs are the rule book's sides (ai::classicTable).
         solver::Deal d;
         // The hands as they stood before play i: every card its seat plays from i on.
         for (int k = i; k < kCarte; ++k) {
             const Giocata& g = storia_[static_cast<size_t>(k)];
-            d.hands[g.posto - 1] |= solver::bit(solverCard(g.carta));
+            d.hands[g.posto - 1] |= ai::bit(ai::indexOfCode(g.carta));
         }
         const int inizioPresa = i - i % kPosti;
         d.leader = storia_[static_cast<size_t>(inizioPresa)].posto - 1;
         d.inTrick = i - inizioPresa;
         for (int k = 0; k < d.inTrick; ++k)
-            d.trick[k] = solverCard(storia_[static_cast<size_t>(inizioPresa + k)].carta);
+            d.trick[k] = ai::indexOfCode(storia_[static_cast<size_t>(inizioPresa + k)].carta);
         d.thirds = terziPrima(i);
         valore = solver_->solve(d).value;
     }
@@ -83,8 +79,8 @@ std::array<int, 2> AnalisiSmazzata::valorePosizione(int i) {
 }
 
 ValoreGiocata AnalisiSmazzata::valore(int i) {
-    const int coppia = (storia_[static_cast<size_t>(i)].posto - 1) & 1;
-    return {valorePosizione(i)[coppia], valorePosizione(i + 1)[coppia]};
+    const int l = lato(storia_[static_cast<size_t>(i)].posto);
+    return {valorePosizione(i)[l], valorePosizione(i + 1)[l]};
 }
 
 }  // namespace tressette

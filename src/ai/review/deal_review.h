@@ -10,7 +10,9 @@
 #include <optional>
 #include <vector>
 
+#include "ai/deal_value.h"
 #include "rules/game_state.h"
+#include "rules/rule_book.h"
 
 namespace tressette {
 
@@ -18,19 +20,23 @@ namespace solver {
 class Solver;
 }
 
+// A result is this many for each whole point (its thirds with the fraction dropped and the last
+// trick's point), plus its thirds.
+constexpr int kPesoPuntoIntero = ai::kWholePointWeight;
+
 struct ValoreGiocata {
-    int migliore = 0;  // the best result the pair could force, 20 a whole point plus thirds
+    int migliore = 0;  // the best result the pair could force
     int giocata = 0;   // the result after the card played
     int perdita() const { return migliore - giocata; }
 };
 
-// A result's whole points (its thirds dropped) and the thirds left beyond them.
-constexpr int kPesoPuntoIntero = 20;
-
 class AnalisiSmazzata {
   public:
-    // The deal's forty plays in order (the game's Storia of a finished deal).
-    explicit AnalisiSmazzata(std::vector<Giocata> storia);
+    // The deal's forty plays in order (the game's Storia of a finished deal), played by the
+    // rule book `regole` (its sides are the pairs below). Throws std::invalid_argument for a
+    // history that is not a whole deal, or a rule book whose table the solver does not play
+    // (ai::classicTable).
+    explicit AnalisiSmazzata(std::vector<Giocata> storia, const Regolamento& regole = {});
     ~AnalisiSmazzata();
     AnalisiSmazzata(const AnalisiSmazzata&) = delete;
     AnalisiSmazzata& operator=(const AnalisiSmazzata&) = delete;
@@ -41,8 +47,8 @@ class AnalisiSmazzata {
     // caller's, one call at a time.
     ValoreGiocata valore(int i);
 
-    // The thirds each pair (0: seats 1 and 3, 1: seats 2 and 4) has taken before play i, and
-    // the whole points of the finished deal up to it.
+    // The thirds each side of the rule book (0: its first, seats 1 and 3 in the classic game;
+    // 1: its second, seats 2 and 4) has taken before play i.
     std::array<int, 2> terziPrima(int i) const;
 
     const std::vector<Giocata>& storia() const { return storia_; }
@@ -51,7 +57,11 @@ class AnalisiSmazzata {
     // The best result of each pair from the point before play i (i = 40: the deal's end).
     std::array<int, 2> valorePosizione(int i);
 
+    // The side (0 or 1) of a seat 1..4, by the rule book.
+    int lato(int posto) const { return latoDi(regole_, posto) - 1; }
+
     std::vector<Giocata> storia_;
+    Regolamento regole_;
     std::vector<std::optional<std::array<int, 2>>> posizioni_;
     std::unique_ptr<solver::Solver> solver_;
 };

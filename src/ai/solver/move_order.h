@@ -5,9 +5,11 @@
 
 #include <array>
 
-#include "ai/solver/solver_cards.h"
+#include "ai/card_bits.h"
 
 namespace tressette::solver {
+
+using namespace ai;  // the searches' cards and results
 
 // One card of each set of equivalent cards among `legal` (cards of one hand): cards of one suit
 // with no card of `inPlay` between them and the same points play alike, so only the weakest is

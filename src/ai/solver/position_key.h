@@ -15,9 +15,11 @@
 
 #include <cstdint>
 
-#include "ai/solver/solver_cards.h"
+#include "ai/card_bits.h"
 
 namespace tressette::solver {
+
+using namespace ai;  // the searches' cards and results
 
 struct PositionKey {
     uint64_t low = 0, high = 0;

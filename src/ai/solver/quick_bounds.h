@@ -10,9 +10,12 @@
 // card that leads into the strongest card of its suit gives the lead to the opponents, whose sure
 // winners then bound the other side. When they are all the tricks left, the result is exact.
 
-#include "ai/solver/solver_cards.h"
+#include "ai/card_bits.h"
+#include "ai/deal_value.h"
 
 namespace tressette::solver {
+
+using namespace ai;  // the searches' cards and results
 
 struct Bounds {
     int lower = 0, upper = 0;  // on pair 0's result

@@ -19,7 +19,8 @@ constexpr int kUntabledTricks = 2;
 
 // The value of the rest of the deal depends on pair 0's thirds so far only through their
 // remainder modulo 3 (the table keeps bounds for each) and through this offset, which the table
-// leaves out of its bounds: every 3 thirds already taken are a whole point (20) and 3 thirds.
+// leaves out of its bounds: every 3 thirds already taken are a whole point (kWholePointWeight) and
+// 3 thirds.
 int valueOffset(int thirdsA) {
     return (kWholePointWeight + kThirdsPerPoint) * (thirdsA / kThirdsPerPoint);
 }
@@ -31,10 +32,7 @@ Cards allCards(const std::array<Cards, kSeats>& h) {
 }  // namespace
 
 Cards Deal::legal() const {
-    const Cards h = hands[toPlay()];
-    if (inTrick == 0) return h;
-    const Cards same = h & suitCards(suitOf(trick[0]));
-    return same ? same : h;
+    return legalCards(hands[toPlay()], inTrick == 0 ? -1 : suitOf(trick[0]));
 }
 
 Solver::Solver(int tableBits) : table_(std::max(tableBits, 1)), tableOn_(tableBits != kNoTable) {
@@ -232,8 +230,7 @@ int Solver::follow(int ply, int winSeat, int winCard, int trickThirds, int alpha
     const int seat = (leader_ + ply) & 3;
     Cards& h = hand_[seat];
     const Cards led = suitCards(suitOf(winCard));
-    Cards legal = h & led;
-    if (!legal) legal = h;
+    const Cards legal = legalCards(h, suitOf(winCard));
     MoveList moves;
     if ((legal & (legal - 1)) == 0) {
         moves.card[0] = lowest(legal);  // one card: nothing to choose or order

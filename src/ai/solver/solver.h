@@ -4,8 +4,9 @@
 // start of a trick or inside one) it finds the best result each pair can force for the rest of
 // the deal, by the game's own accounting: at the end of the deal a pair's thirds turn into whole
 // points with the fraction dropped, the last trick adds a whole point, and the thirds break ties
-// (a result is 20 * whole points + thirds, see solver_cards.h; the pairs' results add up to
-// kDealValue over a whole deal). It also finds the value of every legal card of the seat to play.
+// (a result is kWholePointWeight * whole points + thirds, see ai/deal_value.h; the pairs' results
+// add up to kDealValue over a whole deal). It also finds the value of every legal card of the
+// seat to play.
 //
 // The search is alpha-beta over the cards, always to the end of the deal, run as a sequence of
 // null-window searches (MTD). What makes it fast:
@@ -28,11 +29,14 @@
 #include <array>
 #include <vector>
 
+#include "ai/card_bits.h"
+#include "ai/deal_value.h"
 #include "ai/solver/move_order.h"
-#include "ai/solver/solver_cards.h"
 #include "ai/solver/transposition_table.h"
 
 namespace tressette::solver {
+
+using namespace ai;  // the searches' cards and results
 
 // A deal as far as it has gone: the cards each seat holds, the trick on the table and the
 // thirds each pair has taken in finished tricks.

@@ -18,7 +18,8 @@ TableBounds boundsFor(const TableEntry& e, int thirdsModulo) {
     for (int other = 0; other < kThirdsPerPoint; ++other) {
         if (other == thirdsModulo) continue;
         // With d more thirds taken before, every ending is worth d thirds more and, when they
-        // complete a whole point, 20 more: between d and 20 + d more (d may be negative).
+        // complete a whole point, kWholePointWeight more: between d and kWholePointWeight + d
+        // more (d may be negative).
         const int d = thirdsModulo - other;
         const int least = d > 0 ? d : d - kWholePointWeight;
         const int most = d > 0 ? d + kWholePointWeight : d;

@@ -19,11 +19,14 @@
 #include <cstdint>
 #include <limits>
 
+#include "ai/card_bits.h"
+#include "ai/deal_value.h"
 #include "ai/solver/position_key.h"
-#include "ai/solver/solver_cards.h"
 #include "ai/solver/table_memory.h"
 
 namespace tressette::solver {
+
+using namespace ai;  // the searches' cards and results
 
 constexpr uint8_t kNoTableMove = 0xFF;
 constexpr int kNoLowerBound = std::numeric_limits<int16_t>::min();

@@ -1,62 +1,42 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ai/esperto/playout.h"
+#include "ai/greedy_playout.h"
 
-namespace tressette::esperto {
+namespace tressette::ai {
 
 namespace {
 
 // How gladly a card goes to a trick the partner surely takes: the Asso first (a whole point),
 // then the figures, then the plain cards; the 2 and the 3 last, because they take tricks later.
-constexpr int kGiveKey[kCardsPerSuit] = {1, 2, 3, 4, 11, 12, 13, 30, -2, -3};
+constexpr int kGiveKey[kRanks] = {1, 2, 3, 4, 11, 12, 13, 30, -2, -3};
 // How cheaply a card goes to a trick that is lost: the plain cards first, weakest first, then
 // the figures, then the 2 and the 3, the Asso last.
-constexpr int kShedKey[kCardsPerSuit] = {0, 1, 2, 3, 20, 21, 22, 40, 24, 25};
+constexpr int kShedKey[kRanks] = {0, 1, 2, 3, 20, 21, 22, 40, 24, 25};
 
-int giveKey(int card) {
-    return kGiveKey[positionOf(card)];
-}
-int shedKey(int card) {
-    return kShedKey[positionOf(card)];
-}
-
-// The card of `m` that gives the most (ties: the lower index).
-int mostGiven(Mask m) {
-    int best = lowest(m), key = giveKey(best);
+// The card of `m` whose key is largest (ties: the lower index).
+template <typename Key>
+int bestBy(Cards m, Key key) {
+    int best = lowest(m), bestKey = key(best);
     for (m &= m - 1; m; m &= m - 1) {
-        const int c = lowest(m);
-        if (giveKey(c) > key) best = c, key = giveKey(c);
+        const int c = lowest(m), k = key(c);
+        if (k > bestKey) best = c, bestKey = k;
     }
     return best;
 }
 
-// The card of `m` that costs the least (ties: the lower index).
-int cheapest(Mask m) {
-    int best = lowest(m), key = shedKey(best);
-    for (m &= m - 1; m; m &= m - 1) {
-        const int c = lowest(m);
-        if (shedKey(c) < key) best = c, key = shedKey(c);
-    }
-    return best;
+// The card of `m` that gives the most.
+int mostGiven(Cards m) {
+    return bestBy(m, [](int c) { return kGiveKey[rankOf(c)]; });
 }
-
+// The card of `m` that costs the least.
+int cheapest(Cards m) {
+    return bestBy(m, [](int c) { return -kShedKey[rankOf(c)]; });
+}
 // Among cards that surely win: the most points, then the weakest.
-int bestWinner(Mask m) {
-    int best = lowest(m), t = thirdsOf(best);
-    for (m &= m - 1; m; m &= m - 1) {
-        const int c = lowest(m);
-        if (thirdsOf(c) > t) best = c, t = thirdsOf(c);
-    }
-    return best;
+int bestWinner(Cards m) {
+    return bestBy(m, [](int c) { return thirdsOf(c); });
 }
 
 }  // namespace
-
-Mask Playout::legal() const {
-    const Mask h = hand[turn()];
-    if (inTrick == 0) return h;
-    const Mask same = h & suitMask(ledSuit());
-    return same ? same : h;
-}
 
 void Playout::play(int card) {
     const int seat = turn();
@@ -68,7 +48,7 @@ void Playout::play(int card) {
         const int suit = ledSuit();
         // Answering the partner's busso in its suit with two or more cards: the suit is owed back.
         if (bussoSeat == partnerOf(seat) && bussoSuit == suit && suitOf(card) == suit &&
-            count(hand[seat] & suitMask(suit)) >= 2) {
+            count(hand[seat] & suitCards(suit)) >= 2) {
             owed[seat] = suit;
         }
         if (suitOf(card) == suit && card > winCard) {
@@ -91,22 +71,22 @@ void Playout::play(int card) {
 
 int Playout::policy() const {
     const int seat = turn();
-    const Mask can = legal();
+    const Cards can = legal();
     if ((can & (can - 1)) == 0) return lowest(can);
     const int partner = partnerOf(seat);
 
     if (inTrick == 0) {
-        Mask h = can;
-        if (owed[seat] >= 0 && (h & suitMask(owed[seat]))) h &= suitMask(owed[seat]);
-        const Mask opp = hand[nextSeat(seat)] | hand[nextSeat(partner)];
-        const Mask mate = hand[partner];
-        int cash = -1, cashScore = -1, feed = -1, feedScore = -1, run = -1;
-        for (int suit = 0; suit < kSemi; ++suit) {
-            const Mask mine = h & suitMask(suit);
+        Cards h = can;
+        if (owed[seat] >= 0 && (h & suitCards(owed[seat]))) h &= suitCards(owed[seat]);
+        const Cards opp = hand[nextSeat(seat)] | hand[nextSeat(partner)];
+        const Cards mate = hand[partner];
+        int cash = kNoCard, cashScore = -1, feed = kNoCard, feedScore = -1, run = kNoCard;
+        for (int suit = 0; suit < kSuits; ++suit) {
+            const Cards mine = h & suitCards(suit);
             if (!mine) continue;
-            const Mask theirs = opp & suitMask(suit);
+            const Cards theirs = opp & suitCards(suit);
             if (!theirs) {
-                if (run < 0) run = cheapest(mine);
+                if (run == kNoCard) run = cheapest(mine);
                 continue;
             }
             const int top = highest(theirs);
@@ -114,24 +94,24 @@ int Playout::policy() const {
             if (highest(mine) > top) {
                 if (score > cashScore)
                     cash = bestWinner(mine & strongerThan(top)), cashScore = score;
-            } else if ((mate & suitMask(suit)) && highest(mate & suitMask(suit)) > top) {
+            } else if ((mate & suitCards(suit)) && highest(mate & suitCards(suit)) > top) {
                 if (score > feedScore) feed = cheapest(mine), feedScore = score;
             }
         }
-        if (cash >= 0) return cash;
-        if (feed >= 0) return feed;
-        if (run >= 0) return run;
+        if (cash != kNoCard) return cash;
+        if (feed != kNoCard) return feed;
+        if (run != kNoCard) return run;
         return cheapest(h);
     }
 
     const int suit = ledSuit();
-    const bool follows = (can & suitMask(suit)) != 0;
+    const bool follows = (can & suitCards(suit)) != 0;
     // The led suit's cards of the opponents still to play: only they can take the trick from
     // the card now winning.
-    Mask threat = 0;
+    Cards threat = 0;
     for (int k = inTrick + 1; k < kSeats; ++k) {
         const int other = (leader + k) & 3;
-        if (pairOf(other) != pairOf(seat)) threat |= hand[other] & suitMask(suit);
+        if (pairOf(other) != pairOf(seat)) threat |= hand[other] & suitCards(suit);
     }
     const bool mateHolds = winSeat == partner && (threat & strongerThan(winCard)) == 0;
 
@@ -141,7 +121,7 @@ int Playout::policy() const {
     }
     if (mateHolds) return mostGiven(can);
     if (follows) {
-        Mask winners = can & strongerThan(winCard);
+        Cards winners = can & strongerThan(winCard);
         if (threat) winners &= strongerThan(highest(threat));
         if (winners) return bestWinner(winners);
     }
@@ -152,4 +132,4 @@ void Playout::finish() {
     while (!over()) play(policy());
 }
 
-}  // namespace tressette::esperto
+}  // namespace tressette::ai
