@@ -41,7 +41,7 @@ void Tavola::liscio() {
     servizi.suona(1);
     // The card darts towards the middle of the table: up or down from the person and the
     // partner, sideways from the opponents.
-    const GeometriaPosto& g = geometria(s.Turno);
+    const GeometriaPosto& g = geometria(v, s.Turno);
     IdTimer timer = IdTimer::NScarta;
     if (g.voloVerticale != 0) {
         p.timer(IdTimer::NScarta, tempi::kTickMovimentoMs, true);

@@ -15,8 +15,8 @@ class Tavola : public ParteDelGioco {
     using ParteDelGioco::ParteDelGioco;
 
     void Posiziona_Players();
-    void cancella_dorsov();
-    void cancella_dorsoo();
+    // The playing seat's row of backs, one back fewer.
+    void cancella_dorso();
     void Timer3_Timer();
     void muovo_carta_da_giocare();
     void List1_Click(int indice);
