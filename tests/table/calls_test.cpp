@@ -111,8 +111,9 @@ struct CasoTempo {
     Chiamata chiamata;
     int posto;
     int velocita;
-    double dx, dy;  // the farthest the card gets from where it started
-    double ms;      // when it gets there (for the busso, the second knock)
+    double dx, dy;     // the farthest the card gets from where it started
+    double ms;         // when it gets there (for the busso, the second knock)
+    int finestra = 1;  // the seat the table is shown from
 };
 
 class AnimazioneNelTempo : public ::testing::TestWithParam<CasoTempo> {};
@@ -121,6 +122,7 @@ TEST_P(AnimazioneNelTempo, LaCartaStaDoveLaMetteIlTempo) {
     const CasoTempo& c = GetParam();
     PartitaHeadless partita(impostazioni({.velocita = c.velocita}));
     partita.g.Form_Load();
+    partita.g.v.Posto_Finestra = c.finestra;
     Stato& s = partita.g.s;
     s.Turno = s.Primo_Di_Mano = static_cast<uint8_t>(c.posto);
     s.Carta_Scelta = 5;
@@ -183,6 +185,9 @@ INSTANTIATE_TEST_SUITE_P(
                       CasoTempo{"VoloInAlto", Chiamata::Volo, 3, 2, 0, 42, 224},
                       CasoTempo{"VoloADestra", Chiamata::Volo, 2, 2, -32, 0, 128},
                       CasoTempo{"VoloASinistra", Chiamata::Volo, 4, 2, 32, 0, 128},
+                      // Shown from seat 3: seat 1 at the top, seat 2 on the left.
+                      CasoTempo{"VoloInAltoVistoDal3", Chiamata::Volo, 1, 2, 0, 42, 224, 3},
+                      CasoTempo{"VoloASinistraVistoDal3", Chiamata::Volo, 2, 2, 32, 0, 128, 3},
                       CasoTempo{"StriscioLenta", Chiamata::Striscio, 2, 1, 10.2, 0, 544},
                       CasoTempo{"StriscioVeloce", Chiamata::Striscio, 4, 3, 10.2, 0, 544},
                       CasoTempo{"BussoLenta", Chiamata::Busso, 1, 1, bussata(762.5), 0, 778.5},
