@@ -17,13 +17,27 @@ namespace tressette {
 
 namespace {
 constexpr double kPasso = 32;  // the overlap of the cards of a hand
-constexpr double kManoX = 220.8, kManoY1 = 478, kManoY3 = 25;
+constexpr double kManoX = 220.8, kManoYBasso = 478, kManoYAlto = 25;
 // The side columns begin below the clock, which ends near y 30 at the top right, and their
 // names are written between the clock and the column.
-constexpr double kColonnaX2 = 700, kColonnaX4 = 36, kColonnaY = 48;
+constexpr double kColonnaXDestra = 700, kColonnaXSinistra = 36, kColonnaY = 48;
 constexpr double kTestoX = 110, kTitoloY = 154, kGiocataY = 168, kValoreY = 182, kAiutoY = 412;
 constexpr double kNomeY = 34;
 constexpr double kNomeRientro = 60;
+
+// Each place's hand in the review, face up: its first card, the way the cards run, and where
+// the seat's name is written. By place: Basso, Destra, Alto, Sinistra.
+struct ManoInRevisione {
+    double x, y;
+    bool inOrizzontale;
+    double nomeX, nomeY;
+};
+constexpr ManoInRevisione kManiInRevisione[kLuoghi] = {
+    {kManoX, kManoYBasso, true, kManoX - kNomeRientro, kManoYBasso + 4},
+    {kColonnaXDestra, kColonnaY, false, kColonnaXDestra, kNomeY},
+    {kManoX, kManoYAlto, true, kManoX - kNomeRientro, kManoYAlto + 4},
+    {kColonnaXSinistra, kColonnaY, false, kColonnaXSinistra, kNomeY},
+};
 constexpr double kPuntiTesto = 8;
 constexpr Colore kVerde{144, 238, 144};
 constexpr Colore kAmbra{255, 191, 0};
@@ -118,13 +132,11 @@ void Aiuti::mostraRevisione() {
         f.tag(carta(c), "");
     }
     for (int posto = 1; posto <= kPosti; ++posto) {
+        const ManoInRevisione& m = kManiInRevisione[static_cast<int>(luogo(v, posto))];
         for (size_t i = 0; i < mani[posto].size(); ++i) {
             const Rif c = carta(mani[posto][i]);
             const double d = kPasso * static_cast<double>(i);
-            if (posto == 1) f.muovi(c, kManoX + d, kManoY1);
-            if (posto == 3) f.muovi(c, kManoX + d, kManoY3);
-            if (posto == 2) f.muovi(c, kColonnaX2, kColonnaY + d);
-            if (posto == 4) f.muovi(c, kColonnaX4, kColonnaY + d);
+            f.muovi(c, m.x + (m.inOrizzontale ? d : 0), m.y + (m.inOrizzontale ? 0 : d));
             f.visibile(c, true);
             f.inPrimoPiano(c);
         }
@@ -145,11 +157,9 @@ void Aiuti::mostraRevisione() {
     sup.dimensioneFont(kPuntiTesto);
     sup.coloreTesto(kBianco);
     // Each seat's name beside its hand.
-    static constexpr double kNomeX[5] = {0, kManoX - kNomeRientro, kColonnaX2,
-                                         kManoX - kNomeRientro, kColonnaX4};
-    static constexpr double kNomeYPosto[5] = {0, kManoY1 + 4, kNomeY, kManoY3 + 4, kNomeY};
     for (int posto = 1; posto <= kPosti; ++posto) {
-        sup.posizione(kNomeX[posto], kNomeYPosto[posto]);
+        const ManoInRevisione& m = kManiInRevisione[static_cast<int>(luogo(v, posto))];
+        sup.posizione(m.nomeX, m.nomeY);
         sup.scrivi(s.Nomi_Giocatori[posto], false);
     }
 
@@ -192,9 +202,10 @@ void Aiuti::mostraRevisione() {
                 ")";
         }
         const std::string giocata =
-            g.posto == 1 ? componi(tr(Testo::RevisioneGiocataTu), {nomeCarta(g.carta), chiamata})
-                         : componi(tr(Testo::RevisioneGiocata),
-                                   {s.Nomi_Giocatori[g.posto], nomeCarta(g.carta), chiamata});
+            g.posto == kPostoDellaPersona
+                ? componi(tr(Testo::RevisioneGiocataTu), {nomeCarta(g.carta), chiamata})
+                : componi(tr(Testo::RevisioneGiocata),
+                          {s.Nomi_Giocatori[g.posto], nomeCarta(g.carta), chiamata});
         scriviRiga(kGiocataY, giocata, colore);
         if (!valore.empty()) scriviRiga(kValoreY, valore, colore);
     }

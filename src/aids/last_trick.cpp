@@ -30,8 +30,9 @@ void Aiuti::ultimaPresa_Click() {
     f.muovi({Ctl::Evidenza}, vinta.left, vinta.top - 4, vinta.width, 0);
     f.visibile({Ctl::Evidenza}, true);
     f.inPrimoPiano({Ctl::Evidenza});
-    avviso(vincitore == 1 ? tr(Testo::AvvisoUltimaPresaTu)
-                          : componi(tr(Testo::AvvisoUltimaPresa), {s.Nomi_Giocatori[vincitore]}));
+    avviso(vincitore == kPostoDellaPersona
+               ? tr(Testo::AvvisoUltimaPresaTu)
+               : componi(tr(Testo::AvvisoUltimaPresa), {s.Nomi_Giocatori[vincitore]}));
     f.menu().enabled(Voce::ultima_presa, 0, false);
 
     vistaAperta_ = true;

@@ -5,10 +5,8 @@
 namespace tressette {
 
 enum IdTimer : int {
-    Timer1,   // the pacing delay
-    Timer3,   // the clock
-    EOcarta,  // the calls' sideways card motion
-    NScarta,  // the calls' up-and-down card motion
+    Timer1,  // the pacing delay
+    Timer3,  // the clock
 };
 
 }  // namespace tressette

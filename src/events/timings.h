@@ -24,16 +24,22 @@ constexpr double kBussoPausa = 0.25;       // between the two knocks of a busso
 constexpr double kPresaSulTavolo = 1;      // the four cards rest before being gathered
 constexpr double kPresaRaccolta = 1;       // the gathered trick rests before leaving
 
-// The call animations move the card every tick of their motion timers. The ticks come once a
-// display frame so that each call can be seen: a striscio lasts about half a second.
-constexpr double kTickMovimentoMs = 16;
-constexpr double kTickVoloLateraleMs = 16;  // the sideways volo of seats 2 and 4
+// A card in motion is put once a display frame where the time elapsed says.
+constexpr double kFotogrammaMs = 16;
+
+// The calls' animations last the same at every speed, so that each call can be seen: the volo
+// darts up or down, or sideways (a shorter way), the striscio slides for about half a second.
+// The busso's first knock takes kBussoColpoMs; the card drifts on at the knock's pace through
+// the pause kBussoPausa until the second knock, then comes back as it went.
+constexpr double kVoloVerticaleMs = 224;
+constexpr double kVoloLateraleMs = 128;
+constexpr double kStriscioMs = 544;
+constexpr double kBussoColpoMs = 16;
 
 // Gathering a trick: every slide lasts the same time on any machine, about a quarter of a second
-// at "Media", and moves the card once a display frame to where the time elapsed puts it. The
-// winning card shrinks on its last stretch, losing a slice of what is left every 1/600 of it.
+// at "Media". The winning card shrinks on its last stretch, losing a slice of what is left every
+// 1/600 of it.
 constexpr double kScivolataUnita = 0.164;  // in ritardo units: 250 ms at "Media"
-constexpr double kFotogrammaMs = 16;       // one display frame
 constexpr int kPassiRestringimento = 600;
 
 // The clock's tick.

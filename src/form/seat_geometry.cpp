@@ -15,9 +15,9 @@ constexpr Misura m(float cx, float cy, float l, float h, float k) {
     return {cx, cy, l, h, k};
 }
 
-constexpr GeometriaPosto kGeometria[5] = {
-    {},
-    // Seat 1, the person, at the bottom.
+// By place: Basso, Destra, Alto, Sinistra.
+constexpr GeometriaPosto kGeometria[kLuoghi] = {
+    // At the bottom: the window's own seat, its hand face up.
     {.mano = {m(1, 0, -2.8f, 0, 0), m(0, 2, 0, -1, -20)},
      .manoInOrizzontale = true,
      .tavolo = {m(1, 0, 0, 0, 3), m(0, 1, 0, 0, 3)},
@@ -31,7 +31,7 @@ constexpr GeometriaPosto kGeometria[5] = {
      .dorsiA = {},
      .voloVerticale = kSu,
      .voloLaterale = 0},
-    // Seat 2, on the right.
+    // On the right.
     {.mano = {m(2, 0, 0, -1, -5), m(0, 1, -2.6f, 0, 0)},
      .manoInOrizzontale = false,
      .tavolo = {m(1, 0, 0, 0, 3), m(0, 1, 0, -1, -3)},
@@ -45,7 +45,7 @@ constexpr GeometriaPosto kGeometria[5] = {
      .dorsiA = {m(2, 0, 0, 0, -4), m(0, 1, 2.9f, 0, 1)},
      .voloVerticale = 0,
      .voloLaterale = kSinistra},
-    // Seat 3, the partner, at the top.
+    // At the top.
     {.mano = {m(1, 0, -2.8f, 0, 0), m(0, 0, 0, 0, 25)},
      .manoInOrizzontale = true,
      .tavolo = {m(1, 0, -1, 0, -3), m(0, 1, 0, -1, -3)},
@@ -59,7 +59,7 @@ constexpr GeometriaPosto kGeometria[5] = {
      .dorsiA = {m(1, 0, 2.7f, 0, 0), m(0, 0, 0, 1, 26)},
      .voloVerticale = kGiu,
      .voloLaterale = 0},
-    // Seat 4, on the left.
+    // On the left.
     {.mano = {m(0, 0, 0, 0, 5), m(0, 1, -2.6f, 0, 0)},
      .manoInOrizzontale = false,
      .tavolo = {m(1, 0, -1, 0, -3), m(0, 1, 0, 0, 3)},
@@ -77,12 +77,16 @@ constexpr GeometriaPosto kGeometria[5] = {
 
 }  // namespace
 
-const GeometriaPosto& geometria(int posto) {
-    return kGeometria[posto >= 1 && posto <= kPosti ? posto : kPosti];
+const GeometriaPosto& geometria(Luogo l) {
+    return kGeometria[static_cast<int>(l)];
+}
+
+const GeometriaPosto& geometria(const Vista& v, int posto) {
+    return geometria(luogo(v, posto));
 }
 
 Posizione postoInMano(const Vista& v, int posto, int slot) {
-    const GeometriaPosto& g = geometria(posto);
+    const GeometriaPosto& g = geometria(v, posto);
     const float passo = static_cast<float>(slot - 1) * v.Larg_Carta / 2;
     Posizione p = g.mano.in(v);
     (g.manoInOrizzontale ? p.x : p.y) += passo;
@@ -90,11 +94,12 @@ Posizione postoInMano(const Vista& v, int posto, int slot) {
 }
 
 Posizione postoSulTavolo(const Vista& v, int posto) {
-    return geometria(posto).tavolo.in(v);
+    return geometria(v, posto).tavolo.in(v);
 }
 
 Posizione versoIlVincitore(const Vista& v, int posto, float carte) {
-    const double theta = posto * kQuartoDiGiro;
+    // A quarter turn a place, from the bottom's quarter turn.
+    const double theta = (static_cast<int>(luogo(v, posto)) + 1) * kQuartoDiGiro;
     const double L = v.Larg_Carta;
     return {static_cast<float>(v.Centro_X - carte * L * std::cos(theta)),
             static_cast<float>(v.Centro_Y + carte * L * std::sin(theta))};
@@ -102,7 +107,7 @@ Posizione versoIlVincitore(const Vista& v, int posto, float carte) {
 
 void dipingoDorso(const Vista& v, Superficie& superficie, int posto, int slot) {
     const Posizione q = postoInMano(v, posto, slot);
-    if (geometria(posto).manoInOrizzontale) {
+    if (geometria(v, posto).manoInOrizzontale) {
         superficie.dipingi(kDorsoVerticale, q.x, q.y, v.Larg_Carta, v.Alt_Carta);
     } else {
         superficie.dipingi(kDorsoOrizzontale, q.x, q.y, v.Alt_Carta, v.Larg_Carta);
@@ -110,7 +115,7 @@ void dipingoDorso(const Vista& v, Superficie& superficie, int posto, int slot) {
 }
 
 void ridipingoDorsi(const Stato& s, const Vista& v, Superficie& superficie, int posto) {
-    const GeometriaPosto& g = geometria(posto);
+    const GeometriaPosto& g = geometria(v, posto);
     const Posizione da = g.dorsiDa.in(v), a = g.dorsiA.in(v);
     superficie.rettangoloPieno(da.x, da.y, a.x, a.y, kVerdeTavolo);
     for (int i = 1; i <= kCartePerMano; ++i) {

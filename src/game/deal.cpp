@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The deal: ten cards to each seat in four batches, starting with the seat after the dealer.
-// The person's cards arrive face up along the bottom; the computer hands are painted as backs.
+// The window's own seat gets its cards face up along the bottom; the other hands are painted as
+// backs at their places.
 #include "events/pump.h"
 #include "events/timings.h"
 #include "form/seat_geometry.h"
@@ -24,7 +25,7 @@ void Gioco::daicarte() {
         for (int j = 0; j < kCartePerMano; ++j) {
             const uint8_t c = static_cast<uint8_t>(s.Mazzo[posizioneNelMazzo(mazzetto, j + 1)]);
             const Posizione q = postoInMano(v, posto, j + 1);
-            if (posto == 1) {
+            if (posto == v.Posto_Finestra) {
                 f.muovi(carta(c), q.x, q.y);
                 f.tag(carta(c), kInMano);
                 f.inPrimoPiano(carta(c));

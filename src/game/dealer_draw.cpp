@@ -125,7 +125,7 @@ void Gioco::dorsov_Click() {
         return;
     if (s.Pescate < 1 || s.Pescate > kCarte || s.Carta_Scelta != 0) return;
     s.Carta_Scelta = static_cast<uint8_t>(s.Mazzo[s.Pescate]);
-    const Posizione q = geometria(s.Turno).sorteggio.in(v);
+    const Posizione q = geometria(v, s.Turno).sorteggio.in(v);
     f.muovi(carta(s.Carta_Scelta), q.x, q.y);
 }
 

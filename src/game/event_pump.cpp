@@ -82,12 +82,6 @@ void Gioco::gestisci(const Evento& e) {
                 case IdTimer::Timer3:
                     tavola.Timer3_Timer();
                     break;
-                case IdTimer::EOcarta:
-                    tavola.EOcarta_Timer();
-                    break;
-                case IdTimer::NScarta:
-                    tavola.NScarta_Timer();
-                    break;
                 default:
                     break;
             }

@@ -102,17 +102,20 @@ bool Gioco::contoNelRegistro(const Stato& st, const DatiPartita& d) {
 }
 
 void Gioco::tavolaRipresa() {
-    // The person's cards in their slots along the bottom, the computer hands as backs; the
-    // trick loop then writes the seat labels.
+    // The window's own seat's cards in their slots along the bottom, the other hands as backs;
+    // the trick loop then writes the seat labels.
+    const int mio = v.Posto_Finestra;
     for (int i = 1; i <= kCartePerMano; ++i) {
-        const uint8_t c = s.Mani[1][i];
+        const uint8_t c = s.Mani[mio][i];
         if (c == 0 || c > kGiocata) continue;
-        const Posizione q = postoInMano(v, 1, i);
+        const Posizione q = postoInMano(v, mio, i);
         f.muovi(carta(c), q.x, q.y);
         f.tag(carta(c), kInMano);
         f.inPrimoPiano(carta(c));
     }
-    for (int posto = 2; posto <= kPosti; ++posto) ridipingoDorsi(s, v, f.superficie(), posto);
+    for (int posto = 1; posto <= kPosti; ++posto) {
+        if (posto != mio) ridipingoDorsi(s, v, f.superficie(), posto);
+    }
     s.Stato_Click = kClickBloccati;
 }
 

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Sorting a hand and laying the person's cards out as a fan along the bottom of the table.
+// Sorting a hand and laying the cards of the hand shown face up out as a fan along the bottom of
+// the table.
 #include "events/pump.h"
 #include "events/timer_ids.h"
 #include "events/timings.h"
@@ -13,11 +14,11 @@ namespace tressette {
 void Persona::OrdMieCarte(int Trn) {
     s.Stato_Click = kClickBloccati;
     if (s.Carta_Mostrata == 0) ordinoMano(s, Trn);
-    if (Trn != 1) return;
+    if (Trn != v.Posto_Finestra) return;
     for (int i = 1; i <= kCartePerMano; ++i) {
-        const uint8_t c = s.Mani[1][i];
+        const uint8_t c = s.Mani[Trn][i];
         if (c == 0 || c > kGiocata) continue;
-        const Posizione q = postoInMano(v, 1, i);
+        const Posizione q = postoInMano(v, Trn, i);
         f.inPrimoPiano(carta(c));
         f.muovi(carta(c), q.x, q.y);
     }

@@ -13,7 +13,8 @@ class Persona : public ParteDelGioco {
 
     void carta_MouseDown(int Index, int Button);
     void carta_MouseUp(int Index, int Button);
-    // Sorts a seat's hand; for the person, lays the cards out as a fan along the bottom.
+    // Sorts a seat's hand; for the window's own seat, lays the cards out as a fan along the
+    // bottom.
     void OrdMieCarte(int Trn);
 };
 

@@ -31,7 +31,7 @@ void Punteggi::dichiaro_accuso() {
     const double w = c.width;
     const double h =
         std::max(c.height, righe.size() * p.misure().altezzaRiga(c.punti) + kMarginiBox);
-    const GeometriaPosto& g = geometria(posto);
+    const GeometriaPosto& g = geometria(v, posto);
     const Posizione angolo = g.accuso.in(v);
     const double x = angolo.x - g.accusoW * w, y = angolo.y - g.accusoH * h;
     f.muovi(box, x, y, w, h);

@@ -6,6 +6,7 @@
 #include "events/pump.h"
 #include "events/timer_ids.h"
 #include "platform/platform.h"
+#include "rules/rule_book.h"
 #include "rules/trick_points.h"
 #include "score/punteggi.h"
 
@@ -39,6 +40,11 @@ bool Punteggi::risultato() {
 bool Punteggi::mostroRisultato() {
     Superficie& sup = f.superficie();
     const double a = v.Centro_X - kLarghezza / 2, b = v.Centro_Y - kAltezza / 2;
+    // The pair of the seat at the bottom of the table writes in the left column, the other pair
+    // in the right one.
+    const bool inBassoA = latoDi(s.Regole, v.Posto_Finestra) == 1;
+    const double colonnaA = a + (inBassoA ? kColonnaA : kColonnaB);
+    const double colonnaB = a + (inBassoA ? kColonnaB : kColonnaA);
 
     sup.rettangoloPieno(a, b, a + kLarghezza, b + kAltezza, kPannello);
     sup.rettangolo(a, b, a + kLarghezza, b + kAltezza, kNero);
@@ -46,9 +52,9 @@ bool Punteggi::mostroRisultato() {
 
     sup.coloreTesto(kBlu);
     sup.dimensioneFont(kPuntiTesto);
-    sup.posizione(a + kColonnaA, b + 5);
+    sup.posizione(colonnaA, b + 5);
     sup.scrivi(s.Nomi_Giocatori[1] + "-" + s.Nomi_Giocatori[3], false);
-    sup.posizioneX(a + kColonnaB);
+    sup.posizioneX(colonnaB);
     sup.scrivi(s.Nomi_Giocatori[2] + "-" + s.Nomi_Giocatori[4], true);
 
     sup.coloreTesto(kRossoScuro);
@@ -65,17 +71,17 @@ bool Punteggi::mostroRisultato() {
         sup.posizioneX(a + kColonnaTitolo);
         sup.scrivi(numero(k) + tr(Testo::SmazzataNumero), true);
         sup.coloreTesto(kRosso);
-        sup.posizioneX(a + kColonnaA);
+        sup.posizioneX(colonnaA);
         sup.scrivi(tr(Testo::Punti) + numero(puntiInteri(s.puntiCoppiaA(k))), false);
-        sup.posizioneX(a + kColonnaB);
+        sup.posizioneX(colonnaB);
         sup.scrivi(tr(Testo::Punti) + numero(puntiInteri(s.puntiCoppiaB(k))), true);
     }
     const bool ultimaA = coppia(s.Turno) == 1;
-    sup.posizioneX(a + kColonnaA);
+    sup.posizioneX(colonnaA);
     sup.scrivi(tr(Testo::Punti) + numero(puntiInteri(s.Punti_Carte[1])), false);
     if (ultimaA) sup.scrivi(tr(Testo::UltimaMano), false);
     sup.scrivi("+" + numero(s.Punti_Accuso[1] + s.Punti_Accuso[3]) + tr(Testo::DiAccuso), false);
-    sup.posizioneX(a + kColonnaB);
+    sup.posizioneX(colonnaB);
     sup.scrivi(tr(Testo::Punti) + numero(puntiInteri(s.Punti_Carte[2])), false);
     if (!ultimaA) sup.scrivi(tr(Testo::UltimaMano), false);
     sup.scrivi("+" + numero(s.Punti_Accuso[2] + s.Punti_Accuso[4]) + tr(Testo::DiAccuso), true);
@@ -83,9 +89,9 @@ bool Punteggi::mostroRisultato() {
     const double y = sup.y();
     sup.linea(a + 1, y, a + kLarghezza - 1, y, kRosso);
     sup.coloreTesto(kNero);
-    sup.posizione(a + kColonnaA, y + 2);
+    sup.posizione(colonnaA, y + 2);
     sup.scrivi(tr(Testo::Totale) + numero(s.Totali[1]), false);
-    sup.posizioneX(a + kColonnaB);
+    sup.posizioneX(colonnaB);
     sup.scrivi(tr(Testo::Totale) + numero(s.Totali[2]), true);
 
     s.Stato_Click = kClickAccettati;

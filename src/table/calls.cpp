@@ -1,11 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The calls' animations, between the lift point and the table place: the volo card darts
 // towards the middle of the table, the busso card knocks twice, the striscio card slides a
-// little to the right. Two motion timers move the card a step every tick while the call waits.
-#include <cmath>
-
+// little to the right. Like the gathering, the card is put once a display frame where the time
+// elapsed says, at the same pace at every speed; hurried, it goes at once where its animation
+// ends.
 #include "events/pump.h"
-#include "events/timer_ids.h"
 #include "events/timings.h"
 #include "form/seat_geometry.h"
 #include "platform/platform.h"
@@ -15,19 +14,11 @@
 namespace tressette {
 
 namespace {
-constexpr double kVoloVerticale = 40;
-constexpr double kVoloLaterale = 30;
-constexpr double kStrisciata = 10;
-constexpr double kBussata = 0.2;
+constexpr double kVoloVerticale = 42;  // up from the bottom, down from the top
+constexpr double kVoloLaterale = 32;   // from either side towards the middle
+constexpr double kStrisciata = 10.2;
+constexpr double kBussata = 0.3;  // the knock, in tempi::kBussoColpoMs
 }  // namespace
-
-template <typename Arrivata, typename Passo>
-void Tavola::muoviFinche(Arrivata arrivata, Passo passo) {
-    // Hurried, the card goes at once where the remaining ticks would have taken it.
-    const uint32_t da = eventi.inizioAttesa();
-    eventi.waitUntil([&] { return arrivata() || eventi.affrettato(da); });
-    while (!arrivata()) passo();
-}
 
 bool Tavola::chiamataVista(uint8_t chiamata) const {
     return chiamataMostrata(chiamata, s.Carta_Scelta, s.Turno == s.Primo_Di_Mano, s.Carte_Giocate,
@@ -39,65 +30,41 @@ void Tavola::liscio() {
     const Rif c = carta(s.Carta_Scelta);
     const double x0 = f.c(c).left, y0 = f.c(c).top;
     servizi.suona(1);
-    // The card darts towards the middle of the table: up or down from the person and the
-    // partner, sideways from the opponents.
-    const GeometriaPosto& g = geometria(s.Turno);
-    IdTimer timer = IdTimer::NScarta;
+    // Towards the middle of the table: up or down from the bottom and the top, sideways from
+    // the sides.
+    const GeometriaPosto& g = geometria(v, s.Turno);
     if (g.voloVerticale != 0) {
-        p.timer(IdTimer::NScarta, tempi::kTickMovimentoMs, true);
-        v.Passo_Carta = static_cast<float>(g.voloVerticale);
-        muoviFinche([&] { return std::abs(f.c(c).top - y0) >= kVoloVerticale; },
-                    [&] { NScarta_Timer(); });
+        scivola(c, x0, y0, x0, y0 + g.voloVerticale * kVoloVerticale, tempi::kVoloVerticaleMs,
+                false);
     } else {
-        timer = IdTimer::EOcarta;
-        p.timer(IdTimer::EOcarta, tempi::kTickVoloLateraleMs, true);
-        v.Passo_Carta = static_cast<float>(g.voloLaterale);
-        muoviFinche([&] { return std::abs(f.c(c).left - x0) >= kVoloLaterale; },
-                    [&] { EOcarta_Timer(); });
+        scivola(c, x0, y0, x0 + g.voloLaterale * kVoloLaterale, y0, tempi::kVoloLateraleMs, false);
     }
-    p.timer(timer, tempi::kTickMovimentoMs, false);
     eventi.ritardo(tempi::kFineChiamata);
 }
 
 void Tavola::busso() {
     if (!chiamataVista(kBusso)) return;
     const Rif c = carta(s.Carta_Scelta);
-    const double x0 = f.c(c).left;
+    const double x0 = f.c(c).left, y = f.c(c).top;
+    // The first knock moves the card to the right, and it drifts on at the knock's pace through
+    // the pause until the second knock; then it comes back to where it started as it went.
+    const double durata = tempi::kBussoColpoMs + tempi::kBussoPausa * tempi::kMsPerUnita /
+                                                     static_cast<double>(s.Ritardo_Base);
+    const double x1 = x0 + kBussata * durata / tempi::kBussoColpoMs;
     servizi.suona(2);
-    p.timer(IdTimer::EOcarta, tempi::kTickMovimentoMs, true);
-    v.Passo_Carta = 0.1f;
-    muoviFinche([&] { return f.c(c).left - x0 >= kBussata; }, [&] { EOcarta_Timer(); });
-    eventi.ritardo(tempi::kBussoPausa);  // the card drifts on while the timer runs
+    scivola(c, x0, y, x1, y, durata, false);
     servizi.suona(2);
-    v.Passo_Carta = -0.1f;
-    muoviFinche([&] { return f.c(c).left - x0 <= 0; }, [&] { EOcarta_Timer(); });
-    p.timer(IdTimer::EOcarta, tempi::kTickMovimentoMs, false);
+    scivola(c, x1, y, x0, y, durata, false);
     eventi.ritardo(tempi::kFineChiamata);
 }
 
 void Tavola::striscio() {
     if (!chiamataVista(kStriscio)) return;
     const Rif c = carta(s.Carta_Scelta);
-    const double x0 = f.c(c).left;
+    const double x0 = f.c(c).left, y = f.c(c).top;
     servizi.suona(3);
-    p.timer(IdTimer::EOcarta, tempi::kTickMovimentoMs, true);
-    v.Passo_Carta = 0.1f;
-    muoviFinche([&] { return f.c(c).left - x0 >= kStrisciata; }, [&] { EOcarta_Timer(); });
-    p.timer(IdTimer::EOcarta, tempi::kTickMovimentoMs, false);
+    scivola(c, x0, y, x0 + kStrisciata, y, tempi::kStriscioMs, false);
     eventi.ritardo(tempi::kFineChiamata);
-}
-
-void Tavola::EOcarta_Timer() {
-    const Rif c = carta(s.Carta_Scelta);
-    double left = f.c(c).left;
-    if (s.Segnale[s.Turno] == kVolo) left += v.Passo_Carta;
-    left += 3 * static_cast<double>(v.Passo_Carta);
-    f.muovi(c, left, f.c(c).top);
-}
-
-void Tavola::NScarta_Timer() {
-    const Rif c = carta(s.Carta_Scelta);
-    f.muovi(c, f.c(c).left, f.c(c).top + 3 * static_cast<double>(v.Passo_Carta));
 }
 
 }  // namespace tressette

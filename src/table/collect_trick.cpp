@@ -41,11 +41,10 @@ double larghezzaRestante(double t) {
 
 }  // namespace
 
-void Tavola::scivola(Rif c, double x0, double y0, double x1, double y1, bool restringi) {
+void Tavola::scivola(Rif c, double x0, double y0, double x1, double y1, double durata,
+                     bool restringi) {
     // A slide that goes nowhere (the winning card onto its own place) takes no time.
     if (!restringi && x0 == x1 && y0 == y1) return;
-    const double durata =
-        tempi::kScivolataUnita * tempi::kMsPerUnita / static_cast<double>(s.Ritardo_Base);
     const double inizio = p.adessoMs(), fine = inizio + durata;
     const double larghezza = f.c(c).width;
     if (restringi) f.immagine(carta(0), f.c(c).immagine);
@@ -70,18 +69,21 @@ void Tavola::muovo_carte_prese() {
 
     const uint8_t vincente = s.Ultima_Presa[s.Turno];
     f.inPrimoPiano(carta(vincente));
+    // Every slide of the gathering lasts the same share of the game's pace.
+    const double durata =
+        tempi::kScivolataUnita * tempi::kMsPerUnita / static_cast<double>(s.Ritardo_Base);
     const Posizione raccolta = postoSulTavolo(v, s.Turno);
     for (int i = 1; i <= kPosti; ++i) {
         const Rif c = carta(s.Tavolo[i]);
-        scivola(c, f.c(c).left, f.c(c).top, raccolta.x, raccolta.y, false);
+        scivola(c, f.c(c).left, f.c(c).top, raccolta.x, raccolta.y, durata, false);
         if (s.Tavolo[i] != vincente) f.muovi(c, kFuoriVista, kFuoriVista);
     }
     eventi.ritardo(tempi::kPresaRaccolta);
 
     const Rif c = carta(vincente);
     const Posizione p1 = versoIlVincitore(v, s.Turno, 2), p2 = versoIlVincitore(v, s.Turno, 3);
-    scivola(c, f.c(c).left, f.c(c).top, p1.x, p1.y, false);
-    scivola(c, p1.x, p1.y, p2.x, p2.y, true);
+    scivola(c, f.c(c).left, f.c(c).top, p1.x, p1.y, durata, false);
+    scivola(c, p1.x, p1.y, p2.x, p2.y, durata, true);
     f.larghezza(c, v.Larg_Carta);
     f.muovi(c, kFuoriVista, kFuoriVista);
     f.immagine(c, f.c(carta(0)).immagine);

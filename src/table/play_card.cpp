@@ -19,15 +19,11 @@ constexpr double kListaChiusa = 2500;
 void Tavola::muovo_carta_da_giocare() {
     const Rif c = carta(s.Carta_Scelta);
     f.inFondo(c);
-    const Posizione sollevata = geometria(s.Turno).sollevata.in(v);
+    const Posizione sollevata = geometria(v, s.Turno).sollevata.in(v);
     f.muovi(c, sollevata.x, sollevata.y);
-    if (s.Turno != 1) {
-        servizi.suona(0);
-        if (s.Turno == 3)
-            cancella_dorsov();
-        else
-            cancella_dorsoo();
-    }
+    // The person's own card sounded when it was picked; a hand shown as backs loses one.
+    if (s.Turno != kPostoDellaPersona) servizi.suona(0);
+    if (s.Turno != v.Posto_Finestra) cancella_dorso();
     if (s.Turno == 1 && s.Mano_Num < 10 && s.Primo_Di_Mano == 1) {
         f.muovi({Ctl::List1}, 2600, f.c(Ctl::List1).top);
         s.Pos_Lista = kListaInAttesa;

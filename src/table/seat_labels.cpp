@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The four player names at the edges of the table, the seat whose turn it is in white. The
-// side seats' names run downwards, one character a line.
+// The four player names at the edges of the table, each at its seat's place, the seat whose turn
+// it is in white. The names at the sides run downwards, one character a line.
 #include "events/pump.h"
 #include "events/timer_ids.h"
 #include "form/seat_geometry.h"
@@ -24,23 +24,27 @@ void Tavola::Posiziona_Players() {
     };
     auto orizzontale = [&](int posto) {
         colore(posto);
-        const Posizione q = geometria(posto).etichetta.in(v);
+        const Posizione q = geometria(v, posto).etichetta.in(v);
         sup.posizione(q.x, q.y);
         sup.scrivi(s.Nomi_Giocatori[posto], true);
     };
     auto verticale = [&](int posto) {
         colore(posto);
-        const Posizione q = geometria(posto).etichetta.in(v);
+        const Posizione q = geometria(v, posto).etichetta.in(v);
         int i = 1;
         perCarattere(s.Nomi_Giocatori[posto], [&](std::string_view lettera) {
             sup.posizione(q.x, (fPunti + 5) * static_cast<double>(i++) + q.y);
             sup.scrivi(lettera, true);
         });
     };
-    orizzontale(1);
-    orizzontale(3);
-    verticale(2);
-    verticale(4);
+    // The names across first, bottom and top, then those downwards.
+    for (const Luogo l : {Luogo::Basso, Luogo::Alto, Luogo::Destra, Luogo::Sinistra}) {
+        const int posto = postoAl(v, l);
+        if (geometria(l).manoInOrizzontale)
+            orizzontale(posto);
+        else
+            verticale(posto);
+    }
 }
 
 }  // namespace tressette

@@ -15,8 +15,8 @@ class Tavola : public ParteDelGioco {
     using ParteDelGioco::ParteDelGioco;
 
     void Posiziona_Players();
-    void cancella_dorsov();
-    void cancella_dorsoo();
+    // The playing seat's row of backs, one back fewer.
+    void cancella_dorso();
     void Timer3_Timer();
     void muovo_carta_da_giocare();
     void List1_Click(int indice);
@@ -27,8 +27,6 @@ class Tavola : public ParteDelGioco {
     void liscio();
     void busso();
     void striscio();
-    void EOcarta_Timer();
-    void NScarta_Timer();
     void muovo_carte_prese();
 
     // The aid "Chiamate sul tavolo": each call shown is written beside its card on the table
@@ -38,9 +36,10 @@ class Tavola : public ParteDelGioco {
     void nascondoChiamate(bool nascoste);
 
   private:
-    template <typename Arrivata, typename Passo>
-    void muoviFinche(Arrivata arrivata, Passo passo);
-    void scivola(Rif carta, double x0, double y0, double x1, double y1, bool restringi);
+    // Moves a card from (x0, y0) to (x1, y1) in durataMs, once a display frame where the time
+    // elapsed puts it, shrinking it to nothing on the way when `restringi`; hurried, at its end.
+    void scivola(Rif carta, double x0, double y0, double x1, double y1, double durataMs,
+                 bool restringi);
     bool chiamataVista(uint8_t chiamata) const;  // the call of the card in play is shown
 
     // The calls shown in the trick in progress, by seat, and where each is written.

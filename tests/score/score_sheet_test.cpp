@@ -63,6 +63,20 @@ TEST_F(FoglioPunti, PrimaSmazzataTestiEPosizioni) {
     EXPECT_FALSE(m.enabled(Voce::menu_NewGame));
 }
 
+// Shown from seat 2, the pair of the seat at the bottom writes in the left column.
+TEST_F(FoglioPunti, VistoDalPosto2LaSuaCoppiaASinistra) {
+    partita.g.v.Posto_Finestra = 2;
+    smazzata(16, 1, 0, 3, 0, 0);
+    partita.g.punteggi.risultato();
+    const FinestraDelGioco& f = partita.f;
+    ASSERT_EQ(testi(f, "Bruno-Dario").size(), 1u);
+    EXPECT_DOUBLE_EQ(testi(f, "Bruno-Dario")[0].x1, 190);
+    EXPECT_DOUBLE_EQ(testi(f, "Tu-Carla")[0].x1, 465);
+    ASSERT_EQ(testi(f, "Total   =  8").size(), 1u);
+    EXPECT_DOUBLE_EQ(testi(f, "Total   =  8")[0].x1, 190);
+    EXPECT_DOUBLE_EQ(testi(f, "Total   =  6")[0].x1, 465);
+    EXPECT_DOUBLE_EQ(testi(f, "Total   =  6")[0].y1, testi(f, "Total   =  8")[0].y1);
+}
 TEST_F(FoglioPunti, TerzaSmazzataRigheDellePrecedenti) {
     Stato& s = partita.g.s;
     s.Smazzata = 3;

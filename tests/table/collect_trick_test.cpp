@@ -79,6 +79,26 @@ TEST_F(Raccolta, IlVincitoreASinistraEsceASinistra) {
     EXPECT_LT(minimo, 400 - 2.5 * 64);
 }
 
+// Shown from seat 3, the person's seat sits at the top: a trick it wins gathers on its table
+// place at the top left and leaves upwards.
+TEST_F(Raccolta, VistaDalPosto3IlPosto1InAltoEsceInAlto) {
+    partita.g.v.Posto_Finestra = 3;
+    presa(2, {0, codice(4, 1), codice(4, 5), codice(4, 6), codice(4, 7)});
+    ASSERT_EQ(partita.g.s.Turno, 1);
+    const int vincente = codice(4, 1);
+    std::vector<std::pair<double, double>> visti;  // the winning card, whenever the game waits
+    partita.p.persona([&] {
+        const Controllo& v = partita.f.c(carta(vincente));
+        if (v.left < 1000) visti.emplace_back(v.left, v.top);
+        return false;
+    });
+    partita.g.tavola.muovo_carte_prese();
+    ASSERT_GE(visti.size(), 2u);
+    EXPECT_EQ(visti.front(), (std::pair<double, double>{333, 195}));
+    EXPECT_LT(visti.back().second, 195 - 64);
+    EXPECT_NEAR(visti.back().first, 400, 1e-3);
+}
+
 TEST_F(Raccolta, ConLeRegoleAperteLePreseAspettano) {
     presa(1, {0, codice(2, 5), codice(2, 1), codice(2, 3), codice(1, 2)});
     partita.f.visibile({Ctl::Text2}, true);
