@@ -6,6 +6,9 @@
 
 namespace tressette {
 
+// The seat of the person at this window: the seat whose card the mouse and the keys choose.
+constexpr int kPostoDellaPersona = 1;
+
 struct Vista {
     float Centro_X = 0;
     float Centro_Y = 0;

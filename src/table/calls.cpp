@@ -31,7 +31,7 @@ void Tavola::muoviFinche(Arrivata arrivata, Passo passo) {
 
 bool Tavola::chiamataVista(uint8_t chiamata) const {
     return chiamataMostrata(chiamata, s.Carta_Scelta, s.Turno == s.Primo_Di_Mano, s.Carte_Giocate,
-                            s.Chiamate_Tutti);
+                            s.Regole);
 }
 
 void Tavola::liscio() {

@@ -17,7 +17,8 @@ bool registraScelta(Stato& s, const esperto::SeatView& v, int card, uint8_t chia
     }
     if (posto == 0) return false;
 
-    const uint8_t compagno = s.Compagno[s.Turno] != 0 ? s.Compagno[s.Turno] : partnerOf(v.me) + 1;
+    const uint8_t compagno =
+        compagnoDi(s.Regole, s.Turno) != 0 ? compagnoDi(s.Regole, s.Turno) : partnerOf(v.me) + 1;
     if (v.inTrick == 0) {
         s.Seme_Esame = static_cast<uint8_t>(suitOf(card) + 1);
         s.Seme_Da_Ritornare[s.Turno] = 0;  // any lead settles a suit owed back

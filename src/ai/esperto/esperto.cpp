@@ -50,7 +50,8 @@ bool sceltaEsperto(Stato& s, Casuale& caso, const Livelli& livelli) {
     const int posto = postoDellaCarta(s, s.Turno, carta);
     if (posto == 0) return false;
 
-    const uint8_t compagno = s.Compagno[s.Turno] != 0 ? s.Compagno[s.Turno] : partnerOf(v.me) + 1;
+    const uint8_t compagno =
+        compagnoDi(s.Regole, s.Turno) != 0 ? compagnoDi(s.Regole, s.Turno) : partnerOf(v.me) + 1;
     const int seme = suitOf(r.choice.card) + 1;
     if (v.inTrick == 0) {
         s.Seme_Esame = static_cast<uint8_t>(seme);

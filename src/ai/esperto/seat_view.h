@@ -37,7 +37,7 @@ struct SeatView {
     bool consistent = true;
 
     int me = 0;  // the seat choosing, 0..3
-    uint8_t chiamateTutti = 1;
+    Regolamento regole;
 
     Mask hand = 0;    // the cards the seat holds
     Mask played = 0;  // every card played in this deal, the current trick included
