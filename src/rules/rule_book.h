@@ -164,7 +164,7 @@ struct SaldoDelLato {
 // Settles a deal after its last trick, taken by seat `ultimaPresa`: that seat's side gets the
 // last trick's point, every side's fractions are dropped, and each side's whole points of the
 // deal are added to its match total (`totali`, which stops at 0 and 255).
-void saldoDellaSmazzata(const Regolamento& r, int ultimaPresa, PerLato<SaldoDelLato>& lati,
+void saldoDellaSmazzata(const Regolamento& r, int ultimaPresa, PerLato<SaldoDelLato>& perLato,
                         PerLato<uint8_t>& totali);
 
 // Takes a settled deal's whole points (`smazzata`, by side) off the match totals, so that a
