@@ -72,7 +72,6 @@ std::vector<Stato> posizioni() {
     std::vector<Stato> fatte;
     fatte.reserve(kPosizioni);
     Stato s;
-    riempiCompagni(s);
     Casuale mescola(semiInSequenza(kSemeMazzi));
     Casuale caso(semiInSequenza(kSemeScelte));
     for (int k = 0; k < kPosizioni; ++k) {
@@ -112,14 +111,13 @@ BENCHMARK(BM_SceltaCarta);
 
 void BM_SmazzataIntera(benchmark::State& state) {
     Stato s;
-    riempiCompagni(s);
     Casuale mescola(semiInSequenza(kSemeMazzi));
     Casuale caso(semiInSequenza(kSemeScelte));
     int64_t smazzate = 0;
     for (auto _ : state) {
         distribuisci(s, mescola, static_cast<int>(smazzate % kPosti) + 1);
         for (int c = 0; c < kCarte; ++c) giocaUnaCarta(s, caso);
-        s.Punti_Carte[coppia(s.Turno)] += kUltimaMano;
+        s.Punti_Carte[latoDi(s.Regole, s.Turno)] += kUltimaMano;
         benchmark::DoNotOptimize(s.Punti_Carte);
         if (s.Punti_Carte[1] + s.Punti_Carte[2] != kTerziSmazzata) {
             state.SkipWithError("the points of a deal do not add up");

@@ -25,7 +25,7 @@ void alta(Stato& s) {
 void bassa(Stato& s) {
     const uint8_t seme = s.Seme_Esame;
     Scelgo_la_minore(s, seme);
-    const uint8_t compagno = s.Compagno[s.Turno];
+    const uint8_t compagno = compagnoDi(s.Regole, s.Turno);
     const bool assoInTavola =
         ValCarta(s.Tavolo[s.Primo_Di_Mano]) == kValAsso || ValCarta(s.Tavolo[compagno]) == kValAsso;
     if (assoInTavola && (Ce(s, seme, kValDue) == 1 || Ce(s, seme, kValTre) == 1)) {
@@ -40,7 +40,7 @@ void bassa(Stato& s) {
 }  // namespace
 
 void Scelta_Turni_Successivi(Stato& s, Casuale& caso) {
-    const uint8_t compagno = s.Compagno[s.Turno];
+    const uint8_t compagno = compagnoDi(s.Regole, s.Turno);
     s.Seme_Esame = Seme(s.Tavolo[s.Primo_Di_Mano]);
 
     // Answer the partner's busso once: high with two or more cards of its suit, remembering to

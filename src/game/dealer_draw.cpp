@@ -10,6 +10,8 @@ namespace tressette {
 
 namespace {
 constexpr double kFuoriPareggio = 1500;  // where the cards of a tied round go
+// A round of the draw ends with seat 1, the person's: it starts with the seat after it.
+constexpr int kUltimoAPescare = 1;
 }  // namespace
 
 void Gioco::Scelta_Cartaro() {
@@ -29,8 +31,10 @@ void Gioco::Scelta_Cartaro() {
         aiuti.guida(m.checked(Voce::menu_replay) ? Passo::Ripetizione : Passo::Sorteggio);
 
         bool daCapo = false;
-        while (!daCapo) {  // a round: one card for each of seats 2, 3, 4 and 1
-            s.Turno = 2;
+        const Regolamento& r = s.Regole;
+        const int giro = postiInGioco(r);  // the cards of a round: one a seat
+        while (!daCapo) {  // a round: one card for each seat at the table, seat 1 last
+            s.Turno = prossimo(r, kUltimoAPescare);
             for (;;) {
                 s.Carta_Scelta = 0;
                 s.Pescate += 1;
@@ -38,7 +42,7 @@ void Gioco::Scelta_Cartaro() {
                     // Ten tied rounds: the draw gives up. The table and the prompt are tidied
                     // and further clicks on the deck draw nothing; the match loop goes on with
                     // dealer 0.
-                    for (int i = s.Pescate - 4; i < s.Pescate; ++i) {
+                    for (int i = s.Pescate - giro; i < s.Pescate; ++i) {
                         if (i >= 1 && s.Mazzo[i] >= 1 && s.Mazzo[i] <= kCarte)
                             f.muovi(carta(s.Mazzo[i]), kFuoriTavolo, kFuoriTavolo);
                     }
@@ -60,7 +64,7 @@ void Gioco::Scelta_Cartaro() {
                 });
                 if (esito == Esito::Ripetizione) {
                     // Replaying the last deal: no card is drawn and the dealer is kept.
-                    s.Turno = prossimo(s.Cartaro);
+                    s.Turno = primoDiMano(r, s.Cartaro);
                     s.Primo_Di_Mano = s.Turno;
                     f.superficie().cancella();
                     tavola.Posiziona_Players();
@@ -75,8 +79,8 @@ void Gioco::Scelta_Cartaro() {
                 m.enabled(Voce::personalize_players, 0, false);
                 suona(0);
                 s.Carte_Cartaro[s.Turno] = ValCarta(s.Carta_Scelta);
-                if (s.Turno == 1) break;
-                s.Turno = prossimo(s.Turno);
+                if (s.Turno == kUltimoAPescare) break;
+                s.Turno = prossimo(r, s.Turno);
             }
             if (daCapo) break;
             if (!m.checked(Voce::menu_replay)) {
@@ -84,7 +88,7 @@ void Gioco::Scelta_Cartaro() {
                 if (s.Cartaro == 0) {
                     suona(4);
                     eventi.MsgBox(tr(Testo::RipetereSorteggio), tr(Testo::TitoloMessaggi));
-                    for (int i = s.Pescate - 3; i <= s.Pescate; ++i)
+                    for (int i = s.Pescate - giro + 1; i <= s.Pescate; ++i)
                         f.muovi(carta(s.Mazzo[i]), kFuoriPareggio, kFuoriPareggio);
                     continue;
                 }
@@ -93,7 +97,7 @@ void Gioco::Scelta_Cartaro() {
             s.Messaggio.clear();
             f.suggerimento({Ctl::dorsov}, "");
             s.Stato_Click = kClickBloccati;
-            s.Turno = prossimo(s.Cartaro);
+            s.Turno = primoDiMano(r, s.Cartaro);
             if (s.Cartaro != 0 && !m.checked(Voce::menu_replay)) aiuti.guida(Passo::Cartaro);
             eventi.ritardo(tempi::kCartaCartaro);
             for (int c = 1; c <= kCarte; ++c) f.muovi(carta(c), kFuoriTavolo, kFuoriTavolo);

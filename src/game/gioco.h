@@ -89,7 +89,7 @@ class Gioco : public Dispatcher, public Servizi {
     // file marked with the count before the record is written; the file goes once the record
     // is saved.
     void concludoPartita(const Stato& st, DatiPartita d, int smazzate,
-                         const std::array<uint8_t, 3>& totali, Esito esito);
+                         const PerLato<uint8_t>& totali, Esito esito);
     // The count a marked match file holds, made if the record is still the one it was to be
     // made on; true when the record was saved (or the count had been made already).
     bool contoNelRegistro(const Stato& st, const DatiPartita& d);

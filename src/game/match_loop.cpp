@@ -3,6 +3,8 @@
 // the person's choice between deals.
 #include "events/timings.h"
 #include "game/gioco.h"
+#include "record/match_count.h"
+#include "rules/rule_options.h"
 #include "rules/shuffle.h"
 #include "rules/trick_points.h"
 
@@ -35,7 +37,8 @@ void Gioco::Main() {
             Scelta_Cartaro();
         }
         if (!ripresa && !m.checked(Voce::menu_replay)) {
-            s.Turno = prossimo(s.Cartaro);  // a dealer of 0 (draw given up) makes seat 1 play first
+            // A dealer of 0 (draw given up) makes the first seat at the table play first.
+            s.Turno = primoDiMano(s.Regole, s.Cartaro);
             s.Primo_Di_Mano = s.Turno;
             Mescola(s, casuale);
             Set_Write();
@@ -69,8 +72,7 @@ void Gioco::Main() {
                                 DatiPartita{PuntoSicuro::Punteggio, casuale.posizione(),
                                             partita.accusi, std::nullopt},
                                 s.Smazzata, punteggi.totaliFinali,
-                                punteggi.totaliFinali[1] > punteggi.totaliFinali[2] ? Esito::Vinta
-                                                                                    : Esito::Persa);
+                                esitoDellaPersona(s.Regole, punteggi.totaliFinali));
             } else {
                 salvoPartita(PuntoSicuro::Punteggio);
             }
@@ -91,7 +93,7 @@ void Gioco::Main() {
             nuovaPartita = true;  // the draw sees the replay and keeps the dealer and the deck
         } else if (s.Continua_Richiesto != 0) {
             f.superficie().cancella();
-            s.Cartaro = prossimo(s.Cartaro);
+            s.Cartaro = prossimo(s.Regole, s.Cartaro);
             s.Smazzata += 1;
             nuovaPartita = false;
         } else {
@@ -114,7 +116,7 @@ void Gioco::Main() {
 void Gioco::gioco_imposta() {
     s.Memoria = {};
     f.superficie().cancella();
-    riempiCompagni(s);
+    seguoLeOpzioni(s);  // the match is played by the rules the options give
     tavola.Posiziona_Players();
     for (int c = 1; c <= kCarte; ++c) {
         f.muovi(carta(c), kFuoriTavolo, kFuoriTavolo);

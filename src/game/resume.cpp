@@ -3,7 +3,7 @@
 // state, generator and table, as it stood when the file was written.
 #include "form/seat_geometry.h"
 #include "game/gioco.h"
-#include "rules/trick_points.h"
+#include "record/match_count.h"
 
 namespace tressette {
 
@@ -36,7 +36,6 @@ std::optional<PuntoSicuro> Gioco::riprendoPartita() {
     if (!letta) return std::nullopt;
     riportoPartita(letta->s, s);
     casuale.riporta(letta->dati.casuale);
-    riempiCompagni(s);
 
     // The options in force for the match, and the menus as the match left them.
     MenuDelGioco& m = f.menu();
@@ -65,7 +64,7 @@ std::optional<PuntoSicuro> Gioco::riprendoPartita() {
 }
 
 void Gioco::concludoPartita(const Stato& st, DatiPartita d, int smazzate,
-                            const std::array<uint8_t, 3>& totali, Esito esito) {
+                            const PerLato<uint8_t>& totali, Esito esito) {
     d.chiusura = ChiusuraPartita{static_cast<uint8_t>(esito), totali, std::max(smazzate, 0),
                                  p.dataOra(), statistiche.impronta()};
     partita.segnoChiusura(st, d);
@@ -80,25 +79,10 @@ bool Gioco::contoNelRegistro(const Stato& st, const DatiPartita& d) {
     const ChiusuraPartita& c = *d.chiusura;
     // A record changed since the file was marked has the match counted already.
     if (statistiche.impronta() != c.registro) return true;
-    PartitaGiocata g;
-    g.partita.quando = c.quando;
-    g.partita.puntiA = c.totali[1];
-    g.partita.puntiB = c.totali[2];
-    g.partita.livello = st.Livello;
-    g.partita.meta = st.Punteggio_Scelto;
-    g.partita.esito = static_cast<Esito>(c.esito);
-    g.smazzate = static_cast<uint32_t>(c.smazzate);
-    for (int k = 1; k <= c.smazzate; ++k) {
-        if (k < static_cast<int>(st.Punti_Coppia_A.size()))
-            g.punti[1] += static_cast<uint64_t>(puntiInteri(st.Punti_Coppia_A[k]));
-        if (k < static_cast<int>(st.Punti_Coppia_B.size()))
-            g.punti[2] += static_cast<uint64_t>(puntiInteri(st.Punti_Coppia_B[k]));
-        if (k < static_cast<int>(d.accusi.size())) {
-            g.accusi[1] += d.accusi[k][1];
-            g.accusi[2] += d.accusi[k][2];
-        }
-    }
-    return statistiche.registroPartita(g);
+    const FineDellaPartita fine{c.quando, st.Livello, static_cast<Esito>(c.esito), c.totali,
+                                c.smazzate};
+    return statistiche.registroPartita(
+        partitaPerIlRegistro(st.Regole, fine, st.Punti_Smazzate, d.accusi));
 }
 
 void Gioco::tavolaRipresa() {

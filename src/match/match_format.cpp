@@ -4,9 +4,13 @@
 #include <algorithm>
 #include <charconv>
 #include <optional>
+#include <type_traits>
 
+#include "form/view_state.h"
 #include "rules/file_signature.h"
+#include "rules/line_reader.h"
 #include "rules/player_names.h"
+#include "rules/rule_options.h"
 #include "rules/trick_points.h"
 #include "rules/trick_winner.h"
 
@@ -14,7 +18,9 @@ namespace tressette {
 
 namespace {
 
-constexpr std::string_view kIntestazione = "tressette-partita 1";
+constexpr std::string_view kTipo = "tressette-partita";
+constexpr int kVersione = 2;
+constexpr int kVersioneSenzaRegole = 1;  // before the rule book was kept in the file
 constexpr uint64_t kEstrazioniMassime = 1000000;
 constexpr uint64_t kSemiMassimi = uint64_t{1} << 53;
 constexpr long kPuntiAccusoMassimi = 30;
@@ -28,532 +34,497 @@ constexpr int kValoriPerSeme = 10;  // Memoria's values of one suit, 1..10
 
 // A match file of a whole match is a few kilobytes: room for it from the start.
 constexpr size_t kCapienzaTesto = 8192;
-// Room for a space, the digits of a long and its sign.
+// Room for a space, the digits of a long long and its sign.
 constexpr size_t kCifreNumero = 24;
 
-class Scrittore {
+// The two directions the field list is walked in. Each offers the same kinds of value; the
+// writer puts each value after its line's key, the reader checks it and stores it.
+
+class Scrittura {
   public:
-    Scrittore() { t_.reserve(kCapienzaTesto); }
-    Scrittore& chiave(std::string_view k) {
-        t_ += k;
-        return *this;
+    Scrittura() { t_.reserve(kCapienzaTesto); }
+    int versione() const { return kVersione; }
+
+    void riga(std::string_view chiave) { t_ += chiave; }
+    void fine() { t_ += '\n'; }
+
+    // A number within [minimo, massimo]; the writer holds values in range by construction.
+    template <typename T>
+    void numero(const T& v, long long, long long) {
+        scrivi(static_cast<long long>(v));
     }
+    // The same, brought within the range first: a value from outside the game (a clock).
+    template <typename T>
+    void limitato(const T& v, long long minimo, long long massimo) {
+        scrivi(std::clamp(static_cast<long long>(v), minimo, massimo));
+    }
+    // A number that must be `atteso` (a line's own seat or side).
+    void indice(int atteso) { scrivi(atteso); }
+    void bandiera(bool v) { scrivi(v ? 1 : 0); }
+    // A truth value as the game stores it (kVero, kFalso), written 1 or 0.
+    void verita(int16_t v) { scrivi(v != 0 ? 1 : 0); }
+    // The count of a list, which the reader then makes that long.
+    template <typename Lista>
+    void conta(const Lista& l, long long, long long) {
+        scrivi(static_cast<long long>(l.size()));
+    }
+    // A table by deal 1.. (entry 0 unused): its number of deals.
+    void contaDelleSmazzate(const std::vector<Terzi>& t, long long, long long) {
+        scrivi(static_cast<long long>(t.size()) - 1);
+    }
+    void punto(PuntoSicuro p) { testo(p == PuntoSicuro::Mani ? "mani" : "punteggio"); }
+    void nome(const std::string& n) { testo(n); }
+    void impronta(const std::string& i) { testo(i); }
+    // One suit of a seat's held-card marks, a character a value.
+    void memoria(const Testo10& m) {
+        char g[kValoriPerSeme];
+        for (int v = 1; v <= kValoriPerSeme; ++v) {
+            const char c = m[v];
+            g[v - 1] = c == '\0'           ? kMemoriaVuota
+                       : c == kSegnoTenuta ? kSegnoTenuta
+                                           : kMemoriaGiocata;
+        }
+        testo(std::string_view(g, kValoriPerSeme));
+    }
+    // A line written only when there is something for it.
+    template <typename T, typename Campi>
+    void facoltativa(const std::optional<T>& o, Campi campi) {
+        if (o) campi(*o);
+    }
+    // What the reader checks of the values read; the writer's values hold by construction.
+    template <typename Condizione>
+    void controllo(Condizione, const char*) {}
+    // What the reader of an older version takes in place of a line it lacks.
+    template <typename Azione>
+    void senzaLaRiga(Azione) {}
+
+    std::string fatto() { return std::move(t_); }
+
+  private:
     // The number's digits go straight into the text, with no string of their own: the file is
     // written at every trick.
-    Scrittore& operator<<(long v) {
+    void scrivi(long long v) {
         char cifre[kCifreNumero];
         cifre[0] = ' ';
         const char* fine = std::to_chars(cifre + 1, cifre + kCifreNumero, v).ptr;
         t_.append(cifre, static_cast<size_t>(fine - cifre));
-        return *this;
     }
-    Scrittore& testo(std::string_view v) {
+    void testo(std::string_view v) {
         t_ += ' ';
         t_ += v;
-        return *this;
     }
-    void riga() { t_ += '\n'; }
-    std::string fatto() { return std::move(t_); }
-
-  private:
     std::string t_;
 };
 
-// Reads the file a line at a time; every line starts with its key, then values separated by
-// one space each.
-class Lettore {
+class Lettura {
   public:
-    explicit Lettore(std::string_view testo) : resto_(testo) {}
+    Lettura(LettoreRighe& l, int versione) : l_(l), versione_(versione) {}
+    int versione() const { return versione_; }
 
-    [[noreturn]] void errore(const std::string& cosa) const {
-        throw ErrorePartita("file della partita non valido alla riga " + std::to_string(riga_) +
-                            ": " + cosa);
-    }
+    void riga(std::string_view chiave) { l_.riga(chiave); }
+    void fine() { l_.fineRiga(); }
 
-    // The next line, which must start with `k`; its values follow.
-    void riga(std::string_view k) {
-        if (resto_.empty()) errore("manca la riga " + std::string(k));
-        const size_t fine = resto_.find('\n');
-        if (fine == std::string_view::npos) errore("riga senza fine");
-        corrente_ = resto_.substr(0, fine);
-        resto_.remove_prefix(fine + 1);
-        ++riga_;
-        if (corrente_.substr(0, k.size()) != k ||
-            (corrente_.size() > k.size() && corrente_[k.size()] != ' ')) {
-            errore("attesa la riga " + std::string(k));
-        }
-        corrente_.remove_prefix(k.size());
-    }
-
-    // The next value of the line, within [minimo, massimo].
-    uint64_t numero(uint64_t minimo, uint64_t massimo) {
-        const std::string_view v = parola();
-        uint64_t n = 0;
-        const auto [fine, err] = std::from_chars(v.data(), v.data() + v.size(), n);
-        if (v.empty() || err != std::errc() || fine != v.data() + v.size() || v[0] == '+' ||
-            (v.size() > 1 && v[0] == '0')) {
-            errore("numero non valido");
-        }
-        if (n < minimo || n > massimo) errore("numero fuori intervallo");
-        return n;
+    template <typename T>
+    void numero(T& v, long long minimo, long long massimo) {
+        v = l_.numero<T>(minimo, massimo);
     }
     template <typename T>
-    T n(long minimo, long massimo) {
-        return static_cast<T>(
-            numero(static_cast<uint64_t>(minimo), static_cast<uint64_t>(massimo)));
+    void limitato(T& v, long long minimo, long long massimo) {
+        numero(v, minimo, massimo);
     }
-
-    std::string_view parola() {
-        if (corrente_.empty() || corrente_[0] != ' ') errore("valore mancante");
-        corrente_.remove_prefix(1);
-        const size_t fine = corrente_.find(' ');
-        const std::string_view v = corrente_.substr(0, fine);
-        corrente_.remove_prefix(v.size());
-        return v;
+    void indice(int atteso) {
+        l_.numero(static_cast<uint64_t>(atteso), static_cast<uint64_t>(atteso));
     }
-
-    // The rest of the line, after one space.
-    std::string_view restoDellaRiga() {
-        if (corrente_.empty() || corrente_[0] != ' ') errore("valore mancante");
-        const std::string_view v = corrente_.substr(1);
-        corrente_ = {};
-        return v;
+    void bandiera(bool& v) { v = l_.numero(0, 1) != 0; }
+    void verita(int16_t& v) { v = l_.numero(0, 1) != 0 ? kVero : kFalso; }
+    template <typename Lista>
+    void conta(Lista& l, long long minimo, long long massimo) {
+        l.assign(l_.numero<size_t>(minimo, massimo), {});
     }
-
-    void fineRiga() {
-        if (!corrente_.empty()) errore("valori in più");
+    void contaDelleSmazzate(std::vector<Terzi>& t, long long minimo, long long massimo) {
+        t.assign(l_.numero<size_t>(minimo, massimo) + 1, 0);
     }
-
-    size_t letti(std::string_view tutto) const { return tutto.size() - resto_.size(); }
-    bool finito() const { return resto_.empty(); }
+    void punto(PuntoSicuro& p) {
+        const std::string_view v = l_.parola();
+        if (v == "mani")
+            p = PuntoSicuro::Mani;
+        else if (v == "punteggio")
+            p = PuntoSicuro::Punteggio;
+        else
+            l_.errore("punto sconosciuto");
+    }
+    // A name is taken as the name editor admits it, whatever wrote it.
+    void nome(std::string& n) { n = nomeAmmesso(l_.resto()); }
+    void impronta(std::string& i) {
+        const std::string_view v = l_.parola();
+        if (v.size() != kCifreImpronta ||
+            v.find_first_not_of("0123456789abcdef") != std::string_view::npos)
+            l_.errore("impronta del registro non valida");
+        i = std::string(v);
+    }
+    void memoria(Testo10& m) {
+        const std::string_view g = l_.parola();
+        if (g.size() != kValoriPerSeme) l_.errore("memoria non valida");
+        for (int v = 1; v <= kValoriPerSeme; ++v) {
+            const char c = g[v - 1];
+            if (c != kMemoriaVuota && c != kSegnoTenuta && c != kMemoriaGiocata)
+                l_.errore("memoria non valida");
+            m[v] = c == kMemoriaVuota ? '\0' : c == kMemoriaGiocata ? ' ' : kSegnoTenuta;
+        }
+    }
+    // The last line is there when anything is left before the end line.
+    template <typename T, typename Campi>
+    void facoltativa(std::optional<T>& o, Campi campi) {
+        if (l_.finito()) return;
+        campi(o.emplace());
+    }
+    template <typename Condizione>
+    void controllo(Condizione condizione, const char* cosa) {
+        if (!condizione()) l_.errore(cosa);
+    }
+    template <typename Azione>
+    void senzaLaRiga(Azione azione) {
+        azione();
+    }
 
   private:
-    std::string_view resto_;
-    std::string_view corrente_;
-    int riga_ = 0;
+    LettoreRighe& l_;
+    int versione_;
 };
 
-void scriviCorpo(Scrittore& w, const Stato& s, const DatiPartita& d) {
-    w.chiave(kIntestazione).riga();
-    w.chiave("punto").testo(d.punto == PuntoSicuro::Mani ? "mani" : "punteggio").riga();
-    w.chiave("casuale") << static_cast<long>(d.casuale.semiUsati) << d.casuale.seme
-                        << static_cast<long>(d.casuale.estrazioni);
-    w.riga();
-    w.chiave("opzioni") << s.Chiamate_Tutti << s.Punteggio_Scelto << s.Livello;
-    w.riga();
-    for (int posto = 1; posto <= kPosti; ++posto) {
-        (w.chiave("nome") << posto).testo(s.Nomi_Giocatori[posto]).riga();
+// The match file's fields, in their order, once for the writer and the reader: `S` and `D` are
+// const for the writer.
+template <typename Via, typename S, typename D>
+void campi(Via& via, S& s, D& d) {
+    const bool conRegole = via.versione() > kVersioneSenzaRegole;
+
+    via.riga("punto");
+    via.punto(d.punto);
+    via.fine();
+    via.riga("casuale");
+    via.numero(d.casuale.semiUsati, 1, kSemiMassimi);
+    via.numero(d.casuale.seme, 0, UINT32_MAX);
+    via.numero(d.casuale.estrazioni, 0, kEstrazioniMassime);
+    via.fine();
+    via.riga("opzioni");
+    via.numero(s.Chiamate_Tutti, 1, 2);
+    via.numero(s.Punteggio_Scelto, 0, 1);
+    via.numero(s.Livello, kLivelloNormale, kLivelloCampione);
+    via.fine();
+
+    // The rule book, before everything whose shape it gives.
+    auto& r = s.Regole;
+    if (conRegole) {
+        via.riga("regole");
+        for (int posto = 1; posto <= kPosti; ++posto) via.numero(r.lato[posto], 0, kLatiMassimi);
+        via.numero(r.carteDate, 1, kCartePerMano);
+        via.numero(r.monte, 0, kCarte);
+        via.numero(r.meta, 1, UINT8_MAX);
+        via.bandiera(r.accusi);
+        via.numero(r.chiamate, kChiamateDiNessuno, kChiamateDiChiApre);
+        via.fine();
+        via.controllo([&] { return r == regoleDelleOpzioni(s); }, "regole diverse dalle opzioni");
+    } else {
+        via.senzaLaRiga([&] {
+            if constexpr (!std::is_const_v<S>) seguoLeOpzioni(s);
+        });
     }
-    w.chiave("mazzo");
-    for (int i = 1; i <= kCarte; ++i) w << s.Mazzo[i];
-    w.riga();
-    w.chiave("andamento") << s.Cartaro << s.Turno << s.Primo_Di_Mano << s.Carte_Giocate
-                          << s.Mano_Num << s.Smazzata << s.Pescate;
-    w.riga();
+    via.controllo([&] { return regoleAmmesse(r); }, "regole che il gioco non conosce");
+
     for (int posto = 1; posto <= kPosti; ++posto) {
-        w.chiave("mano") << posto;
-        for (int n = 1; n <= kCartePerMano; ++n) w << s.Mani[posto][n];
-        w.riga();
+        via.riga("nome");
+        via.indice(posto);
+        via.nome(s.Nomi_Giocatori[posto]);
+        via.fine();
+    }
+    via.riga("mazzo");
+    for (int i = 1; i <= kCarte; ++i) via.numero(s.Mazzo[i], 1, kCarte);
+    via.fine();
+    via.riga("andamento");
+    via.numero(s.Cartaro, 0, kPosti);
+    via.numero(s.Turno, 1, kPosti);
+    via.numero(s.Primo_Di_Mano, 1, kPosti);
+    via.numero(s.Carte_Giocate, 0, kCarte);
+    via.numero(s.Mano_Num, 1, presePerSmazzata(r) + 1);
+    via.numero(s.Smazzata, 1, UINT8_MAX);
+    via.numero(s.Pescate, 0, kCarte + 1);
+    via.fine();
+    for (int posto = 1; posto <= kPosti; ++posto) {
+        via.riga("mano");
+        via.indice(posto);
+        for (int n = 1; n <= kCartePerMano; ++n) via.numero(s.Mani[posto][n], 1, kGiocata + kCarte);
+        via.fine();
     }
     for (int posto = 1; posto <= kPosti; ++posto) {
-        w.chiave("memoria") << posto;
-        for (int seme = 1; seme <= kSemi; ++seme) {
-            char g[kValoriPerSeme];
-            for (int v = 1; v <= kValoriPerSeme; ++v) {
-                const char c = s.Memoria[posto][seme][v];
-                g[v - 1] = c == '\0'           ? kMemoriaVuota
-                           : c == kSegnoTenuta ? kSegnoTenuta
-                                               : kMemoriaGiocata;
-            }
-            w.testo(std::string_view(g, kValoriPerSeme));
-        }
-        w.riga();
+        via.riga("memoria");
+        via.indice(posto);
+        for (int seme = 1; seme <= kSemi; ++seme) via.memoria(s.Memoria[posto][seme]);
+        via.fine();
     }
-    w.chiave("tavolo");
-    for (int posto = 1; posto <= kPosti; ++posto) w << s.Tavolo[posto];
-    for (int posto = 1; posto <= kPosti; ++posto) w << s.Ultima_Presa[posto];
-    w << s.Carta_Scelta << s.Posto_Scelto;
-    w.riga();
-    w.chiave("segnali");
-    for (int posto = 1; posto <= kPosti; ++posto) w << s.Segnale[posto];
-    for (int posto = 1; posto <= kPosti; ++posto) w << (s.Accuso_Annunciato[posto] ? 1 : 0);
-    w.riga();
-    w.chiave("storia") << static_cast<long>(s.Storia.size());
-    for (const Giocata& g : s.Storia) w << g.posto << g.carta << g.segnale;
-    w.riga();
-    w.chiave("computer") << s.Seme_Esame;
-    for (int posto = 1; posto <= kPosti; ++posto) w << s.Seme_Da_Ritornare[posto];
-    w.riga();
-    w.chiave("sorteggio");
-    for (int posto = 1; posto <= kPosti; ++posto) w << s.Carte_Cartaro[posto];
-    w.riga();
+    via.riga("tavolo");
+    for (int posto = 1; posto <= kPosti; ++posto) via.numero(s.Tavolo[posto], 0, kCarte);
+    for (int posto = 1; posto <= kPosti; ++posto) via.numero(s.Ultima_Presa[posto], 0, kCarte);
+    via.numero(s.Carta_Scelta, 0, kCarte);
+    via.numero(s.Posto_Scelto, 0, kCartePerMano);
+    via.fine();
+    via.riga("segnali");
+    for (int posto = 1; posto <= kPosti; ++posto) via.numero(s.Segnale[posto], 0, kStriscio);
+    for (int posto = 1; posto <= kPosti; ++posto) via.bandiera(s.Accuso_Annunciato[posto]);
+    via.fine();
+    via.riga("storia");
+    via.conta(s.Storia, 0, kCarte);
+    for (auto& g : s.Storia) {
+        via.numero(g.posto, 1, kPosti);
+        via.numero(g.carta, 1, kCarte);
+        via.numero(g.segnale, 0, kStriscio);
+    }
+    via.fine();
+    via.riga("computer");
+    via.numero(s.Seme_Esame, 0, kSemi);
+    for (int posto = 1; posto <= kPosti; ++posto) via.numero(s.Seme_Da_Ritornare[posto], 0, kSemi);
+    via.fine();
+    via.riga("sorteggio");
+    for (int posto = 1; posto <= kPosti; ++posto) via.numero(s.Carte_Cartaro[posto], 0, 10);
+    via.fine();
     for (int posto = 1; posto <= kPosti; ++posto) {
-        w.chiave("accusi") << posto;
+        via.riga("accusi");
+        via.indice(posto);
         for (int v = 0; v <= 3; ++v)
-            for (int seme = 0; seme <= kSemi; ++seme) w << s.Accusi[posto][v][seme];
-        const Dichiarazione& dc = s.Accuso_Dichiarato[posto];
-        for (int v = 1; v <= 3; ++v) w << dc.valore[v];
-        for (int seme = 1; seme <= kSemi; ++seme) w << dc.seme[seme];
-        w << s.Punti_Accuso[posto];
-        w.riga();
+            for (int seme = 0; seme <= kSemi; ++seme) via.numero(s.Accusi[posto][v][seme], 0, 1);
+        auto& dc = s.Accuso_Dichiarato[posto];
+        for (int v = 1; v <= 3; ++v) {
+            via.numero(dc.valore[v], 0, kAccusoQuattro);
+            via.controllo([&] { return dc.valore[v] <= kSemi || dc.valore[v] == kAccusoQuattro; },
+                          "accuso");
+        }
+        for (int seme = 1; seme <= kSemi; ++seme) {
+            via.numero(dc.seme[seme], 0, kAccusoNapoletana);
+            via.controllo([&] { return dc.seme[seme] == 0 || dc.seme[seme] == kAccusoNapoletana; },
+                          "accuso");
+        }
+        via.numero(s.Punti_Accuso[posto], 0, kPuntiAccusoMassimi);
+        via.fine();
     }
-    w.chiave("punti") << s.Punti_Carte[1] << s.Punti_Carte[2] << s.Totali[1] << s.Totali[2]
-                      << (s.Ripeti_Attivo != 0 ? 1 : 0);
-    w.riga();
-    for (const auto* tabella : {&s.Punti_Coppia_A, &s.Punti_Coppia_B}) {
-        w.chiave(tabella == &s.Punti_Coppia_A ? "coppia_a" : "coppia_b")
-            << static_cast<long>(tabella->size() - 1);
-        for (size_t k = 1; k < tabella->size(); ++k) w << (*tabella)[k];
-        w.riga();
+
+    via.riga("punti");
+    for (int lato = 1; lato <= lati(r); ++lato) via.numero(s.Punti_Carte[lato], 0, kTerziMassimi);
+    for (int lato = 1; lato <= lati(r); ++lato) via.numero(s.Totali[lato], 0, UINT8_MAX);
+    via.verita(s.Ripeti_Attivo);
+    via.fine();
+    for (int lato = 1; lato <= lati(r); ++lato) {
+        if (conRegole) {
+            via.riga("smazzate");
+            via.indice(lato);
+        } else {
+            via.riga(lato == 1 ? "coppia_a" : "coppia_b");
+        }
+        auto& tabella = s.Punti_Smazzate[lato];
+        via.contaDelleSmazzate(tabella, Punteggio::kSmazzateBase, kSmazzateMassime);
+        for (size_t k = 1; k < tabella.size(); ++k) via.numero(tabella[k], 0, kTerziMassimi);
+        via.fine();
+        via.controllo([&] { return s.Smazzata < tabella.size(); }, "punti delle smazzate mancanti");
     }
-    w.chiave("accusi_coppie") << static_cast<long>(d.accusi.size());
-    for (const auto& a : d.accusi) w << a[1] << a[2];
-    w.riga();
-    if (const auto& c = d.chiusura) {
-        const DataOra& q = c->quando;
-        w.chiave("chiusa") << c->esito << c->totali[1] << c->totali[2] << c->smazzate
-                           << std::clamp(q.anno, 0, kAnnoMassimo) << std::clamp(q.mese, 0, 12)
-                           << std::clamp(q.giorno, 0, 31) << std::clamp(q.ora, 0, 23)
-                           << std::clamp(q.minuto, 0, 59);
-        w.testo(c->registro).riga();
-    }
+    via.riga(conRegole ? "accusi_lati" : "accusi_coppie");
+    via.conta(d.accusi, 0, kSmazzateMassime + 1);
+    for (auto& a : d.accusi)
+        for (int lato = 1; lato <= lati(r); ++lato) via.numero(a[lato], 0, kAccusiMassimi);
+    via.fine();
+
+    via.facoltativa(d.chiusura, [&](auto& c) {
+        via.riga("chiusa");
+        via.numero(c.esito, kEsitoVinta, kEsitoAbbandonata);
+        for (int lato = 1; lato <= lati(r); ++lato) via.numero(c.totali[lato], 0, UINT8_MAX);
+        via.numero(c.smazzate, 0, kSmazzateMassime);
+        via.limitato(c.quando.anno, 0, kAnnoMassimo);
+        via.limitato(c.quando.mese, 0, 12);
+        via.limitato(c.quando.giorno, 0, 31);
+        via.limitato(c.quando.ora, 0, 23);
+        via.limitato(c.quando.minuto, 0, 59);
+        via.impronta(c.registro);
+        via.fine();
+    });
 }
 
-// The whole points a settled deal gives the two pairs together, declarations aside: the cards'
-// and the last trick's thirds, split any way between the pairs, each pair's fraction dropped.
-constexpr int puntiMinimiDiUnaSmazzata() {
-    Terzi mazzo = kUltimaMano;
-    for (int c = 1; c <= kCarte; ++c) mazzo += terziCarta(static_cast<uint8_t>(c));
-    int minimo = mazzo;
-    for (Terzi a = 0; a <= mazzo; ++a)
-        minimo = std::min(minimo, puntiInteri(a) + puntiInteri(mazzo - a));
-    return minimo;
-}
-constexpr int kPuntiMinimiSmazzata = puntiMinimiDiUnaSmazzata();
-constexpr int kNessunaPresa = kCartePerMano + 1;  // the trick of a card never played
-
-// True when a match with these totals is over: the game then keeps no file of it, except one
-// being counted in the record.
-bool partitaFinita(const std::array<uint8_t, 3>& totali, uint8_t punteggioScelto) {
-    Stato fisse;
-    riempiTabelleFisse(fisse);
-    const int meta = fisse.Mete[punteggioScelto];
-    return totali[1] != totali[2] && (totali[1] >= meta || totali[2] >= meta);
+// The card's code in a hand entry, played or not.
+constexpr uint8_t codiceInMano(int voce) {
+    return static_cast<uint8_t>(voce > kGiocata ? voce - kGiocata : voce);
 }
 
 // The hands, the deck and the count of cards played must tell one story.
-void controlloCarte(Lettore& r, const Stato& s, PuntoSicuro punto) {
+void controlloCarte(LettoreRighe& l, const Stato& s, PuntoSicuro punto) {
+    const Regolamento& r = s.Regole;
     std::array<int, kCarte + 1> vista{};
     int giocate = 0;
     for (int posto = 1; posto <= kPosti; ++posto) {
         for (int n = 1; n <= kCartePerMano; ++n) {
             const int voce = s.Mani[posto][n];
-            const int c = voce > kGiocata ? voce - kGiocata : voce;
-            if (c < 1 || c > kCarte) r.errore("mano incompleta");
+            const int c = codiceInMano(voce);
+            if (c < 1 || c > kCarte) l.errore("mano incompleta");
             ++vista[c];
             if (voce > kGiocata) ++giocate;
         }
     }
     std::array<bool, kCarte + 1> nelMazzo{};
     for (int i = 1; i <= kCarte; ++i) {
-        if (vista[i] != 1) r.errore("carta ripetuta nelle mani");
+        if (vista[i] != 1) l.errore("carta ripetuta nelle mani");
         nelMazzo[s.Mazzo[i]] = true;
     }
     for (int i = 1; i <= kCarte; ++i)
-        if (!nelMazzo[i]) r.errore("mazzo incompleto");
+        if (!nelMazzo[i]) l.errore("mazzo incompleto");
     if (giocate != s.Carte_Giocate || static_cast<int>(s.Storia.size()) != giocate)
-        r.errore("carte giocate non coerenti");
-    if (s.Carte_Giocate % kPosti != 0 || s.Mano_Num != s.Carte_Giocate / kPosti + 1)
-        r.errore("non è un punto sicuro");
+        l.errore("carte giocate non coerenti");
+    if (s.Carte_Giocate % cartePerPresa(r) != 0 ||
+        s.Mano_Num != s.Carte_Giocate / cartePerPresa(r) + 1)
+        l.errore("non è un punto sicuro");
     if (punto == PuntoSicuro::Punteggio && s.Carte_Giocate != kCarte)
-        r.errore("punteggio prima della fine della smazzata");
+        l.errore("punteggio prima della fine della smazzata");
     std::array<bool, kCarte + 1> inStoria{};
     for (const Giocata& g : s.Storia) {
         bool trovata = false;
         for (int n = 1; n <= kCartePerMano; ++n)
             trovata |= s.Mani[g.posto][n] == g.carta + kGiocata;
-        if (!trovata || inStoria[g.carta]) r.errore("storia non coerente con le mani");
+        if (!trovata || inStoria[g.carta]) l.errore("storia non coerente con le mani");
         inStoria[g.carta] = true;
     }
 }
 
 // The tricks of the history as the rules play them: each led by the winner of the one before
-// (the first by the seat after the dealer), the seats in turn, each following suit while it
-// could; the turn, the table, the card points of the deal and the totals of the match follow.
-void controlloPrese(Lettore& r, const Stato& s, const DatiPartita& d) {
-    // The trick in which each card was played.
+// (the first by the seat after the dealer), the seats at the table in turn, each following suit
+// while it could; the turn, the table, the points of the deal by side and the totals of the
+// match follow.
+void controlloPrese(LettoreRighe& l, const Stato& s, const DatiPartita& d) {
+    const Regolamento& r = s.Regole;
+    const int perPresa = cartePerPresa(r);
+    // The trick in which each card was played; a card never played, none of them.
+    constexpr int kNessunaPresa = kCarte + 1;
     std::array<int, kCarte + 1> presaDi;
     presaDi.fill(kNessunaPresa);
     for (size_t i = 0; i < s.Storia.size(); ++i)
-        presaDi[s.Storia[i].carta] = static_cast<int>(i) / kPosti;
+        presaDi[s.Storia[i].carta] = static_cast<int>(i) / perPresa;
     const auto teneva = [&](int posto, uint8_t seme, int presa) {
         for (int n = 1; n <= kCartePerMano; ++n) {
-            const int voce = s.Mani[posto][n];
-            const auto c = static_cast<uint8_t>(voce > kGiocata ? voce - kGiocata : voce);
+            const uint8_t c = codiceInMano(s.Mani[posto][n]);
             if (Seme(c) == seme && presaDi[c] > presa) return true;
         }
         return false;
     };
 
-    std::array<Terzi, 3> terzi{};
+    PerLato<Terzi> terzi{};
     std::array<uint8_t, 5> presa{};
-    uint8_t primo = prossimo(s.Cartaro), primoDellUltima = primo;
-    const int prese = static_cast<int>(s.Storia.size()) / kPosti;
+    uint8_t primo = primoDiMano(r, s.Cartaro), primoDellUltima = primo;
+    const int prese = static_cast<int>(s.Storia.size()) / perPresa;
     for (int k = 0; k < prese; ++k) {
-        for (int j = 0; j < kPosti; ++j) {
-            const Giocata& g = s.Storia[static_cast<size_t>(k * kPosti + j)];
-            if (g.posto != (primo - 1 + j) % kPosti + 1) r.errore("storia fuori turno");
+        presa = {};
+        uint8_t atteso = primo;
+        for (int j = 0; j < perPresa; ++j) {
+            const Giocata& g = s.Storia[static_cast<size_t>(k * perPresa + j)];
+            if (g.posto != atteso) l.errore("storia fuori turno");
             presa[g.posto] = g.carta;
+            atteso = prossimo(r, atteso);
         }
         const uint8_t seme = Seme(presa[primo]);
         for (int posto = 1; posto <= kPosti; ++posto) {
-            if (Seme(presa[posto]) != seme && teneva(posto, seme, k))
-                r.errore("storia senza risposta al seme");
+            if (inGioco(r, posto) && Seme(presa[posto]) != seme && teneva(posto, seme, k))
+                l.errore("storia senza risposta al seme");
         }
         const int vincitore = vincitoreDellaPresa(presa, primo);
         for (int posto = 1; posto <= kPosti; ++posto)
-            terzi[coppia(vincitore)] += terziCarta(presa[posto]);
+            terzi[latoDi(r, vincitore)] += terziCarta(presa[posto]);
         primoDellUltima = primo;
         primo = static_cast<uint8_t>(vincitore);
     }
-    if (s.Turno != primo || s.Primo_Di_Mano != primo) r.errore("turno non coerente");
+    if (s.Turno != primo || s.Primo_Di_Mano != primo) l.errore("turno non coerente");
     for (int posto = 1; posto <= kPosti; ++posto)
-        if (s.Segnale[posto] != 0) r.errore("chiamata fuori da una presa");
+        if (s.Segnale[posto] != 0) l.errore("chiamata fuori da una presa");
     // The last trick gathered stays on the table sorted by strength, and by seat as the last
     // trick; before the first, the table is bare.
     Stato tavolo;
     if (prese > 0) {
+        tavolo.Regole = r;
         tavolo.Tavolo = presa;
         tavolo.Primo_Di_Mano = primoDellUltima;
         DETERMINO_TURNO(tavolo);
     }
     if (s.Tavolo != tavolo.Tavolo || s.Ultima_Presa != tavolo.Ultima_Presa)
-        r.errore("tavolo non coerente con la storia");
+        l.errore("tavolo non coerente con la storia");
 
-    // The deal's points: its cards' thirds, to the pair that took them, with the pairs'
+    // The deal's points: its cards' thirds, to the side that took them, with the side's
     // declarations from the first card on; settled, the fractions dropped and the last trick
     // added.
     const bool saldata = d.punto == PuntoSicuro::Punteggio;
-    const std::array<int, 3> accuso = {0, s.Punti_Accuso[1] + s.Punti_Accuso[3],
-                                       s.Punti_Accuso[2] + s.Punti_Accuso[4]};
-    for (int c = 1; c <= 2; ++c) {
-        const Terzi carte = saldata ? puntiInteri(terzi[c]) * kTerziPerPunto : terzi[c];
-        if (s.Punti_Carte[c] != carte) r.errore("punti delle carte non coerenti");
-        const Terzi ultima = saldata && coppia(s.Turno) == c ? kUltimaMano : 0;
-        const auto& tabella = c == 1 ? s.Punti_Coppia_A : s.Punti_Coppia_B;
-        if (tabella[s.Smazzata] != carte + accuso[c] * kTerziPerPunto + ultima)
-            r.errore("punti della smazzata non coerenti");
+    for (int lato = 1; lato <= lati(r); ++lato) {
+        const Terzi carte = saldata ? puntiInteri(terzi[lato]) * kTerziPerPunto : terzi[lato];
+        if (s.Punti_Carte[lato] != carte) l.errore("punti delle carte non coerenti");
+        const Terzi ultima = saldata && latoDi(r, s.Turno) == lato ? kUltimaMano : 0;
+        const std::vector<Terzi>& tabella = s.Punti_Smazzate[lato];
+        if (tabella[s.Smazzata] != carte + puntiAccusoDelLato(s, lato) * kTerziPerPunto + ultima)
+            l.errore("punti della smazzata non coerenti");
         for (size_t k = s.Smazzata + 1u; k < tabella.size(); ++k)
-            if (tabella[k] != 0) r.errore("punti di una smazzata non giocata");
+            if (tabella[k] != 0) l.errore("punti di una smazzata non giocata");
     }
 
     // The match's totals: the whole points of the deals settled, each a whole deal's worth.
-    std::array<int, 3> somma{};
+    PerLato<int> somma{};
     const int ultimaSaldata = saldata ? s.Smazzata : s.Smazzata - 1;
     for (int k = 1; k <= ultimaSaldata; ++k) {
-        const Terzi a = s.Punti_Coppia_A[static_cast<size_t>(k)];
-        const Terzi b = s.Punti_Coppia_B[static_cast<size_t>(k)];
-        if (a % kTerziPerPunto != 0 || b % kTerziPerPunto != 0 ||
-            puntiInteri(a) + puntiInteri(b) < kPuntiMinimiSmazzata)
-            r.errore("smazzata saldata non coerente");
-        somma[1] += puntiInteri(a);
-        somma[2] += puntiInteri(b);
+        int smazzata = 0;
+        for (int lato = 1; lato <= lati(r); ++lato) {
+            const Terzi t = s.Punti_Smazzate[lato][static_cast<size_t>(k)];
+            if (t % kTerziPerPunto != 0) l.errore("smazzata saldata non coerente");
+            somma[lato] += puntiInteri(t);
+            smazzata += puntiInteri(t);
+        }
+        if (smazzata < puntiMinimiDellaSmazzata(r)) l.errore("smazzata saldata non coerente");
     }
-    if (somma[1] != s.Totali[1] || somma[2] != s.Totali[2]) r.errore("totali non coerenti");
-    if (d.accusi.size() > s.Smazzata + 1u) r.errore("accusi di smazzate non giocate");
+    for (int lato = 1; lato <= lati(r); ++lato)
+        if (somma[lato] != s.Totali[lato]) l.errore("totali non coerenti");
+    if (d.accusi.size() > s.Smazzata + 1u) l.errore("accusi di smazzate non giocate");
 
     // A match over is kept only while it is being counted, and then as it ended.
-    const bool finita = partitaFinita(s.Totali, s.Punteggio_Scelto);
+    const bool finita = partitaFinita(r, s.Totali);
     if (!d.chiusura) {
-        if (finita) r.errore("partita già finita");
+        if (finita) l.errore("partita già finita");
         return;
     }
     const ChiusuraPartita& c = *d.chiusura;
-    if (c.totali != s.Totali || c.smazzate > ultimaSaldata) r.errore("chiusura non coerente");
-    if (c.esito != kEsitoAbbandonata &&
-        (!finita || (c.esito == kEsitoVinta) != (s.Totali[1] > s.Totali[2])))
-        r.errore("chiusura non coerente");
+    if (c.totali != s.Totali || c.smazzate > ultimaSaldata) l.errore("chiusura non coerente");
+    const bool vinta = latoVincente(r, s.Totali) == latoDi(r, kPostoDellaPersona);
+    if (c.esito != kEsitoAbbandonata && (!finita || (c.esito == kEsitoVinta) != vinta))
+        l.errore("chiusura non coerente");
 }
 
 }  // namespace
 
 std::string testoPartita(const Stato& s, const DatiPartita& d) {
-    Scrittore w;
-    scriviCorpo(w, s, d);
+    Scrittura w;
+    w.riga(kTipo);
+    w.indice(kVersione);
+    w.fine();
+    campi(w, s, d);
     return conRigaFinale(w.fatto());
 }
 
 PartitaLetta leggiTestoPartita(std::string_view testo) {
-    PartitaLetta out;
-    Stato& s = out.s;
-    DatiPartita& d = out.dati;
-    Lettore r(testo);
-
     // The end line first: a file cut short or changed is refused before anything is read.
-    const std::optional<std::string_view> firmato = corpoFirmato(testo);
-    if (!firmato) throw ErrorePartita("file della partita incompleto o alterato");
-    const std::string_view corpo = *firmato;
+    const std::optional<std::string_view> corpo = corpoFirmato(testo);
+    if (!corpo) throw ErrorePartita("file della partita incompleto o alterato");
 
-    r.riga(kIntestazione);
-    r.fineRiga();
-    r.riga("punto");
-    const std::string_view punto = r.parola();
-    if (punto == "mani")
-        d.punto = PuntoSicuro::Mani;
-    else if (punto == "punteggio")
-        d.punto = PuntoSicuro::Punteggio;
-    else
-        r.errore("punto sconosciuto");
-    r.fineRiga();
-    r.riga("casuale");
-    d.casuale.semiUsati = r.numero(1, kSemiMassimi);
-    d.casuale.seme = static_cast<uint32_t>(r.numero(0, UINT32_MAX));
-    d.casuale.estrazioni = r.numero(0, kEstrazioniMassime);
-    r.fineRiga();
-    r.riga("opzioni");
-    s.Chiamate_Tutti = r.n<uint8_t>(1, 2);
-    s.Punteggio_Scelto = r.n<uint8_t>(0, 1);
-    s.Livello = r.n<uint8_t>(kLivelloNormale, kLivelloCampione);
-    r.fineRiga();
-    for (int posto = 1; posto <= kPosti; ++posto) {
-        r.riga("nome");
-        if (r.n<int>(posto, posto) != posto) r.errore("posto");
-        // A name is taken as the name editor admits it, whatever wrote it.
-        s.Nomi_Giocatori[posto] = nomeAmmesso(r.restoDellaRiga());
+    PartitaLetta out;
+    riempiTabelleFisse(out.s);  // the options' table of targets gives an older file's rules
+    LettoreRighe l(*corpo);
+    try {
+        l.riga(kTipo);
+        const int versione = l.numero<int>(kVersioneSenzaRegole, kVersione);
+        l.fineRiga();
+        Lettura via(l, versione);
+        campi(via, out.s, out.dati);
+        if (!l.finito()) l.errore("righe in più");
+        controlloCarte(l, out.s, out.dati.punto);
+        controlloPrese(l, out.s, out.dati);
+    } catch (const ErroreDiRiga& e) {
+        throw ErrorePartita("file della partita non valido alla riga " + std::to_string(e.riga()) +
+                            ": " + e.cosa());
     }
-    r.riga("mazzo");
-    for (int i = 1; i <= kCarte; ++i) s.Mazzo[i] = r.n<int16_t>(1, kCarte);
-    r.fineRiga();
-    r.riga("andamento");
-    s.Cartaro = r.n<uint8_t>(0, kPosti);
-    s.Turno = r.n<uint8_t>(1, kPosti);
-    s.Primo_Di_Mano = r.n<uint8_t>(1, kPosti);
-    s.Carte_Giocate = r.n<uint8_t>(0, kCarte);
-    s.Mano_Num = r.n<uint8_t>(1, kCartePerMano + 1);
-    s.Smazzata = r.n<uint8_t>(1, UINT8_MAX);
-    s.Pescate = r.n<int16_t>(0, kCarte + 1);
-    r.fineRiga();
-    for (int posto = 1; posto <= kPosti; ++posto) {
-        r.riga("mano");
-        r.n<int>(posto, posto);
-        for (int n = 1; n <= kCartePerMano; ++n) {
-            const auto c = r.n<uint8_t>(1, kGiocata + kCarte);
-            if (c > kCarte && c <= kGiocata) r.errore("carta non valida");
-            s.Mani[posto][n] = c;
-        }
-        r.fineRiga();
-    }
-    for (int posto = 1; posto <= kPosti; ++posto) {
-        r.riga("memoria");
-        r.n<int>(posto, posto);
-        for (int seme = 1; seme <= kSemi; ++seme) {
-            const std::string_view g = r.parola();
-            if (g.size() != kValoriPerSeme) r.errore("memoria non valida");
-            for (int v = 1; v <= kValoriPerSeme; ++v) {
-                const char c = g[v - 1];
-                if (c != kMemoriaVuota && c != kSegnoTenuta && c != kMemoriaGiocata)
-                    r.errore("memoria non valida");
-                s.Memoria[posto][seme][v] = c == kMemoriaVuota     ? '\0'
-                                            : c == kMemoriaGiocata ? ' '
-                                                                   : kSegnoTenuta;
-            }
-        }
-        r.fineRiga();
-    }
-    r.riga("tavolo");
-    for (int posto = 1; posto <= kPosti; ++posto) s.Tavolo[posto] = r.n<uint8_t>(0, kCarte);
-    for (int posto = 1; posto <= kPosti; ++posto) s.Ultima_Presa[posto] = r.n<uint8_t>(0, kCarte);
-    s.Carta_Scelta = r.n<uint8_t>(0, kCarte);
-    s.Posto_Scelto = r.n<uint8_t>(0, kCartePerMano);
-    r.fineRiga();
-    r.riga("segnali");
-    for (int posto = 1; posto <= kPosti; ++posto) s.Segnale[posto] = r.n<uint8_t>(0, kStriscio);
-    for (int posto = 1; posto <= kPosti; ++posto) s.Accuso_Annunciato[posto] = r.n<int>(0, 1) != 0;
-    r.fineRiga();
-    r.riga("storia");
-    const auto giocate = r.n<int>(0, kCarte);
-    for (int i = 0; i < giocate; ++i) {
-        Giocata g;
-        g.posto = r.n<uint8_t>(1, kPosti);
-        g.carta = r.n<uint8_t>(1, kCarte);
-        g.segnale = r.n<uint8_t>(0, kStriscio);
-        s.Storia.push_back(g);
-    }
-    r.fineRiga();
-    r.riga("computer");
-    s.Seme_Esame = r.n<uint8_t>(0, kSemi);
-    for (int posto = 1; posto <= kPosti; ++posto)
-        s.Seme_Da_Ritornare[posto] = r.n<uint8_t>(0, kSemi);
-    r.fineRiga();
-    r.riga("sorteggio");
-    for (int posto = 1; posto <= kPosti; ++posto) s.Carte_Cartaro[posto] = r.n<uint8_t>(0, 10);
-    r.fineRiga();
-    for (int posto = 1; posto <= kPosti; ++posto) {
-        r.riga("accusi");
-        r.n<int>(posto, posto);
-        for (int v = 0; v <= 3; ++v)
-            for (int seme = 0; seme <= kSemi; ++seme) s.Accusi[posto][v][seme] = r.n<uint8_t>(0, 1);
-        Dichiarazione& dc = s.Accuso_Dichiarato[posto];
-        for (int v = 1; v <= 3; ++v) {
-            dc.valore[v] = r.n<uint8_t>(0, kAccusoQuattro);
-            if (dc.valore[v] > kSemi && dc.valore[v] != kAccusoQuattro) r.errore("accuso");
-        }
-        for (int seme = 1; seme <= kSemi; ++seme) {
-            dc.seme[seme] = r.n<uint8_t>(0, kAccusoNapoletana);
-            if (dc.seme[seme] != 0 && dc.seme[seme] != kAccusoNapoletana) r.errore("accuso");
-        }
-        s.Punti_Accuso[posto] = r.n<uint8_t>(0, kPuntiAccusoMassimi);
-        r.fineRiga();
-    }
-    r.riga("punti");
-    s.Punti_Carte[1] = r.n<Terzi>(0, kTerziMassimi);
-    s.Punti_Carte[2] = r.n<Terzi>(0, kTerziMassimi);
-    s.Totali[1] = r.n<uint8_t>(0, UINT8_MAX);
-    s.Totali[2] = r.n<uint8_t>(0, UINT8_MAX);
-    s.Ripeti_Attivo = r.n<int>(0, 1) != 0 ? kVero : kFalso;
-    r.fineRiga();
-    for (auto* tabella : {&s.Punti_Coppia_A, &s.Punti_Coppia_B}) {
-        r.riga(tabella == &s.Punti_Coppia_A ? "coppia_a" : "coppia_b");
-        const auto n = r.n<int>(Punteggio::kSmazzateBase, kSmazzateMassime);
-        tabella->assign(static_cast<size_t>(n) + 1, 0);
-        for (int k = 1; k <= n; ++k) (*tabella)[k] = r.n<Terzi>(0, kTerziMassimi);
-        r.fineRiga();
-    }
-    if (s.Smazzata >= static_cast<int>(s.Punti_Coppia_A.size()) ||
-        s.Smazzata >= static_cast<int>(s.Punti_Coppia_B.size())) {
-        r.errore("punti delle smazzate mancanti");
-    }
-    r.riga("accusi_coppie");
-    const auto smazzate = r.n<int>(0, kSmazzateMassime + 1);
-    d.accusi.assign(static_cast<size_t>(smazzate), {});
-    for (auto& a : d.accusi) {
-        a[1] = r.n<uint8_t>(0, kAccusiMassimi);
-        a[2] = r.n<uint8_t>(0, kAccusiMassimi);
-    }
-    r.fineRiga();
-    if (r.letti(testo) != corpo.size()) {
-        r.riga("chiusa");
-        ChiusuraPartita c;
-        c.esito = r.n<uint8_t>(kEsitoVinta, kEsitoAbbandonata);
-        c.totali[1] = r.n<uint8_t>(0, UINT8_MAX);
-        c.totali[2] = r.n<uint8_t>(0, UINT8_MAX);
-        c.smazzate = r.n<int>(0, kSmazzateMassime);
-        c.quando.anno = r.n<int>(0, kAnnoMassimo);
-        c.quando.mese = r.n<int>(0, 12);
-        c.quando.giorno = r.n<int>(0, 31);
-        c.quando.ora = r.n<int>(0, 23);
-        c.quando.minuto = r.n<int>(0, 59);
-        const std::string_view registro = r.parola();
-        if (registro.size() != kCifreImpronta ||
-            registro.find_first_not_of("0123456789abcdef") != std::string_view::npos)
-            r.errore("impronta del registro non valida");
-        c.registro = std::string(registro);
-        r.fineRiga();
-        d.chiusura = std::move(c);
-    }
-    if (r.letti(testo) != corpo.size()) r.errore("righe in più");
-    controlloCarte(r, s, d.punto);
-    controlloPrese(r, s, d);
     return out;
 }
 
@@ -563,6 +534,7 @@ void riportoPartita(const Stato& letto, Stato& s) {
     static_cast<MemoriaDelComputer&>(s) = letto;
     static_cast<Sorteggio&>(s) = letto;
     static_cast<Punteggio&>(s) = letto;
+    static_cast<RegoleInVigore&>(s) = letto;
     s.Chiamate_Tutti = letto.Chiamate_Tutti;
     s.Punteggio_Scelto = letto.Punteggio_Scelto;
     s.Livello = letto.Livello;

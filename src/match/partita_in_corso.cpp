@@ -37,9 +37,11 @@ int accusiDelPosto(const Stato& s, int posto) {
 
 void PartitaInCorso::contoAccusi() {
     if (accusi.size() <= s.Smazzata) accusi.resize(s.Smazzata + 1u, {});
-    for (int c = 1; c <= 2; ++c) {
-        accusi[s.Smazzata][c] =
-            static_cast<uint8_t>(accusiDelPosto(s, c) + accusiDelPosto(s, c + 2));
+    PerLato<uint8_t>& perLato = accusi[s.Smazzata];
+    perLato = {};
+    for (int posto = 1; posto <= kPosti; ++posto) {
+        if (const int lato = latoDi(s.Regole, posto); lato != 0)
+            perLato[lato] = static_cast<uint8_t>(perLato[lato] + accusiDelPosto(s, posto));
     }
 }
 

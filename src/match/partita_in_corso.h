@@ -37,7 +37,7 @@ class PartitaInCorso : public ParteDelGioco {
     };
     Offerta offroRipresa();
 
-    // The declarations of each pair in each deal, for the record: counted at every deal's end.
+    // The declarations of each side in each deal, for the record: counted at every deal's end.
     void contoAccusi();
 
     std::filesystem::path file;  // beside the settings file

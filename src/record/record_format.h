@@ -27,6 +27,7 @@ namespace tressette {
 constexpr const char* kNomeFileStatistiche = "statistiche.qdt";
 constexpr int kLivelliRegistrati = 3;  // Normale, Esperto, Campione
 constexpr int kMeteRegistrate = 2;     // 21, 31
+constexpr std::array<int, kMeteRegistrate> kMeteDelRegistro = {21, 31};
 constexpr size_t kUltimePartite = 20;
 
 // How a match ended for the person's pair: won, lost, or given up for a new one.

@@ -21,7 +21,6 @@ std::string media(uint64_t somma, uint32_t n) {
 
 const Testo kNomiLivelli[kLivelliRegistrati] = {Testo::LivelloNormale, Testo::LivelloEsperto,
                                                 Testo::LivelloCampione};
-constexpr int kMete[kMeteRegistrate] = {21, 31};
 
 }  // namespace
 
@@ -98,7 +97,8 @@ std::string Statistiche::testoPannello() const {
     for (int m = 0; m < kMeteRegistrate; ++m) {
         const Conteggio& c = perMeta[m];
         if (c.giocate == 0) continue;
-        t += componi(tr(Testo::StatPerMeta), {n(kMete[m]), n(c.giocate), n(c.vinte), n(c.perse)}) +
+        t += componi(tr(Testo::StatPerMeta),
+                     {n(kMeteDelRegistro[m]), n(c.giocate), n(c.vinte), n(c.perse)}) +
              "\n";
     }
     t += componi(tr(Testo::StatSmazzate), {n(r.smazzate)}) + "\n";
@@ -115,7 +115,7 @@ std::string Statistiche::testoPannello() const {
         char riga[96];
         std::snprintf(riga, sizeof riga, "%02d/%02d/%04d %02d:%02d   %3d - %-3d   %d   ",
                       g.quando.giorno, g.quando.mese, g.quando.anno, g.quando.ora, g.quando.minuto,
-                      g.puntiA, g.puntiB, kMete[g.meta]);
+                      g.puntiA, g.puntiB, kMeteDelRegistro[g.meta]);
         t += riga + tr(kNomiLivelli[g.livello]) + "   " +
              tr(g.esito == Esito::Vinta   ? Testo::StatVinta
                 : g.esito == Esito::Persa ? Testo::StatPersa

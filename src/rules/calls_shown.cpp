@@ -11,11 +11,12 @@ constexpr int kValoreTre = 3;
 }  // namespace
 
 bool chiamataMostrata(uint8_t chiamata, uint8_t carta, bool diChiApre, int numeroCarta,
-                      uint8_t chiamateTutti) {
-    if (chiamata == kNessuna || numeroCarta > kUltimaCartaConChiamata) return false;
+                      const Regolamento& r) {
+    if (chiamata == kNessuna || r.chiamate == kChiamateDiNessuno || nellUltimaPresa(r, numeroCarta))
+        return false;
     if (chiamata == kBusso) return ValCarta(carta) != kValoreTre;
     if (chiamata == kVolo || chiamata == kStriscio)
-        return diChiApre || chiamateTutti != kChiamateDiChiApre;
+        return diChiApre || r.chiamate != kChiamateDiChiApre;
     return false;
 }
 

@@ -3,16 +3,19 @@
 
 namespace tressette {
 
-int postoDelMazzetto(int cartaro, int mazzetto) {
-    const int primo = prossimo(cartaro == 0 ? kPosti : cartaro);
-    return (primo - 1 + mazzetto) % kPosti + 1;
+int postoDelMazzetto(const Regolamento& r, int cartaro, int mazzetto) {
+    int posto = primoDiMano(r, cartaro);
+    for (int i = 0; i < mazzetto; ++i) posto = prossimo(r, posto);
+    return posto;
 }
 
 void distribuisciMazzo(Stato& s) {
-    for (int mazzetto = 0; mazzetto < kPosti; ++mazzetto) {
-        const int posto = postoDelMazzetto(s.Cartaro, mazzetto);
-        for (int slot = 1; slot <= kCartePerMano; ++slot)
-            s.Mani[posto][slot] = static_cast<uint8_t>(s.Mazzo[posizioneNelMazzo(mazzetto, slot)]);
+    const Regolamento& r = s.Regole;
+    for (int mazzetto = 0; mazzetto < mazzetti(r); ++mazzetto) {
+        const int posto = postoDelMazzetto(r, s.Cartaro, mazzetto);
+        for (int slot = 1; slot <= r.carteDate; ++slot)
+            s.Mani[posto][slot] =
+                static_cast<uint8_t>(s.Mazzo[posizioneNelMazzo(r, mazzetto, slot)]);
     }
 }
 

@@ -6,7 +6,9 @@ namespace tressette {
 void esamino_accuso(Stato& s) {
     s.Accusi = {};
     s.Accuso_Dichiarato = {};
+    if (!s.Regole.accusi) return;
     for (int posto = 1; posto <= kPosti; ++posto) {
+        if (!inGioco(s.Regole, posto)) continue;
         for (int n = 1; n <= kCartePerMano; ++n) {
             const uint8_t c =
                 s.Mani[posto][n] > kGiocata ? s.Mani[posto][n] - kGiocata : s.Mani[posto][n];
@@ -15,6 +17,7 @@ void esamino_accuso(Stato& s) {
         }
     }
     for (int posto = 1; posto <= kPosti; ++posto) {
+        if (!inGioco(s.Regole, posto)) continue;
         Dichiarazione& d = s.Accuso_Dichiarato[posto];
         for (int v = 1; v <= 3; ++v) {
             int semi = 0, mancante = 0;

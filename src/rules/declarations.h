@@ -2,7 +2,8 @@
 #pragma once
 // Declarations (accuso): four aces, twos or threes score 4; three of them score 3 (the missing
 // suit named); the napoletana, Asso, 2 and 3 of one suit, scores 3. One card may count in a
-// three or four of a kind and in a napoletana at once. The hands are examined as dealt.
+// three or four of a kind and in a napoletana at once. The hands are examined as dealt, when the
+// rule book has declarations.
 
 #include <string>
 #include <vector>
@@ -15,16 +16,15 @@ constexpr int kPuntiQuattro = 4;
 constexpr int kPuntiTre = 3;
 constexpr int kPuntiNapoletana = 3;
 
-// Declarations are announced during the second trick: each seat announces its own before it
-// plays its card, cards 5..8 of the deal.
-constexpr int kPrimaCartaDegliAccusi = 5;
-constexpr int kUltimaCartaDegliAccusi = 8;
+// When declarations are announced in the classic game (cards 5..8 of the deal); a caller that
+// has the match's rule book asks annunciaAccusi(s.Regole, ...) instead.
 constexpr bool annunciaAccusi(int carteGiocate) {
-    return carteGiocate >= kPrimaCartaDegliAccusi && carteGiocate <= kUltimaCartaDegliAccusi;
+    return annunciaAccusi(regoleClassiche(), carteGiocate);
 }
 
-// Fills Accusi from the dealt hands, Accuso_Dichiarato with what each seat will announce, and
-// adds each seat's declaration points to Punti_Accuso.
+// Fills Accusi from the dealt hands, Accuso_Dichiarato with what each seat at the table will
+// announce, and adds each seat's declaration points to Punti_Accuso; without declarations in
+// the rule book, nothing is found.
 void esamino_accuso(Stato& s);
 
 }  // namespace tressette

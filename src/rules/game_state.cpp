@@ -11,14 +11,10 @@ void azzera(Tabella& t) {
 }  // namespace
 
 void riempiTabelleFisse(Stato& s) {
-    s.Mete = {21, 31};
+    s.Mete = kMeteClassiche;
     s.Nomi_Semi = {"", "Denari", "Coppe", "Bastoni", "Spade"};
     s.Nomi_Accuso = {"", "assi", "due", "tre"};
     s.Segmenti_Suono = {0, 160, 2320, 2500, 3180, 4000};
-}
-
-void riempiCompagni(Stato& s) {
-    s.Compagno = {0, 3, 4, 1, 2};
 }
 
 void Azzera(Stato& s) {
@@ -29,7 +25,7 @@ void Azzera(Stato& s) {
     s.Carta_Scelta = 0;
     s.Tempo_Scaduto = 0;
     s.Continua_Richiesto = 0;
-    s.Totali[1] = s.Totali[2] = 0;
+    azzera(s.Totali);
     azzera(s.Segnale);
     azzera(s.Seme_Da_Ritornare);
     azzera(s.Carte_Cartaro);
@@ -37,8 +33,7 @@ void Azzera(Stato& s) {
     azzera(s.Ultima_Presa);
     azzera(s.Accusi);
     azzera(s.Punti_Accuso);
-    s.Punti_Coppia_A.assign(Punteggio::kSmazzateBase + 1, 0);
-    s.Punti_Coppia_B.assign(Punteggio::kSmazzateBase + 1, 0);
+    s.Punti_Smazzate = Punteggio::tabelleVuote();
     azzera(s.Mani);
     azzera(s.Accuso_Dichiarato);
     azzera(s.Memoria);

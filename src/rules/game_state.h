@@ -15,10 +15,6 @@
 
 namespace tressette {
 
-// Card points counted in thirds of a point, so that three thirds make exactly one point.
-using Terzi = int;
-constexpr Terzi kTerziPerPunto = 3;
-
 // A fixed text of 10 characters, addressed by position 1..10 (position 0 unused).
 using Testo10 = std::array<char, 11>;
 constexpr char kSegnoTenuta = '*';  // Memoria: the seat holds the card of that value
@@ -110,28 +106,33 @@ struct Sorteggio {
     int16_t Pescate = 0;
 };
 
-// Declarations and points.
+// Declarations and points. The points are kept by side (1.., as the rule book numbers them:
+// 1 the pair of seats 1 and 3, 2 the pair of seats 2 and 4 in the classic game).
 struct Punteggio {
     std::array<std::array<std::array<uint8_t, 5>, 4>, 5> Accusi{};  // [seat][value 0..3][suit 0..4]
     std::array<Dichiarazione, 5> Accuso_Dichiarato{};               // [seat 1..4]
     std::array<uint8_t, 5> Punti_Accuso{};                          // 0..4 by seat
-    std::array<Terzi, 3> Punti_Carte{};                             // 1 pair A, 2 pair B
-    // Points of each pair in each deal of the match, by deal number 1.. . The tables hold ten
-    // deals and grow when a match runs longer (pairs tied at or above the target).
-    std::vector<Terzi> Punti_Coppia_A = std::vector<Terzi>(kSmazzateBase + 1, 0);
-    std::vector<Terzi> Punti_Coppia_B = std::vector<Terzi>(kSmazzateBase + 1, 0);
-    std::array<uint8_t, 3> Totali{};  // 1 pair A, 2 pair B
+    PerLato<Terzi> Punti_Carte{};  // the card thirds each side took in the current deal
+    // Points of each side in each deal of the match, Punti_Smazzate[side][deal 1..]: side 1's
+    // is the design's Punti_Coppia_A, side 2's its Punti_Coppia_B. The tables hold ten deals and
+    // grow when a match runs longer (sides tied at or above the target).
+    PerLato<std::vector<Terzi>> Punti_Smazzate = tabelleVuote();
+    PerLato<uint8_t> Totali{};  // the match totals by side
 
     static constexpr int kSmazzateBase = 10;
 
-    // Per-deal point entries, growing the tables when a deal beyond their size starts.
-    Terzi& puntiCoppiaA(int smazzata) { return cresci(Punti_Coppia_A, smazzata); }
-    Terzi& puntiCoppiaB(int smazzata) { return cresci(Punti_Coppia_B, smazzata); }
+    // A side's points of a deal, growing its table when a deal beyond its size starts.
+    Terzi& puntiSmazzata(int lato, int smazzata) {
+        std::vector<Terzi>& tabella = Punti_Smazzate[lato];
+        if (smazzata >= static_cast<int>(tabella.size())) tabella.resize(smazzata + 1, 0);
+        return tabella[smazzata];
+    }
 
-  private:
-    static Terzi& cresci(std::vector<Terzi>& tabella, int indice) {
-        if (indice >= static_cast<int>(tabella.size())) tabella.resize(indice + 1, 0);
-        return tabella[indice];
+    // Every side's table, ten deals long and empty.
+    static PerLato<std::vector<Terzi>> tabelleVuote() {
+        PerLato<std::vector<Terzi>> t;
+        for (int lato = 1; lato <= kLatiMassimi; ++lato) t[lato].assign(kSmazzateBase + 1, 0);
+        return t;
     }
 };
 
@@ -159,7 +160,6 @@ struct TabelleFisse {
     std::array<std::string, 4> Nomi_Accuso{};  // 1..3
     std::array<uint8_t, 2> Mete{};             // 0: 21, 1: 31
     std::array<int16_t, 6> Segmenti_Suono{};   // 0..5
-    std::array<uint8_t, 5> Compagno{};         // 1..4
 };
 
 // The person's input and the match loop's flags (truth values 0 and -1), polled by the waits.
@@ -176,8 +176,8 @@ struct Interazione {
     uint8_t Guida_Vista = 0;  // the guide's lines already shown in this match, a bit each
 };
 
-// The rules the match is played by: set at each match set-up from the options, kept in the
-// match file.
+// The rules the match is played by: set at each match set-up from the options and kept equal to
+// them (rules/rule_options.h), saved in the match file and put back from it.
 struct RegoleInVigore {
     Regolamento Regole;
 };
@@ -195,18 +195,10 @@ struct Stato : Carte,
 // Fills the fixed tables that start-up fills (Mete, Nomi_Semi, Nomi_Accuso, Segmenti_Suono).
 void riempiTabelleFisse(Stato& s);
 
-// The partner table, filled at each match set-up.
-void riempiCompagni(Stato& s);
-
 // Reset for a new match.
 void Azzera(Stato& s);
 
 // Clears the held-card marks (every character NUL) and rebuilds them from the dealt hands.
 void costruisciMemoria(Stato& s);
-
-// The pair of a seat: 1 (A, odd seats) or 2 (B, even seats).
-constexpr int coppia(int posto) {
-    return posto % 2 == 1 ? 1 : 2;
-}
 
 }  // namespace tressette

@@ -19,6 +19,17 @@ namespace tressette {
 // The most sides a table can have: each seat for itself.
 constexpr int kLatiMassimi = kPosti;
 
+// A value kept for each side, by side 1..kLatiMassimi (entry 0 unused): points, totals.
+template <typename T>
+using PerLato = std::array<T, kLatiMassimi + 1>;
+
+// Card points counted in thirds of a point, so that three thirds make exactly one point.
+using Terzi = int;
+constexpr Terzi kTerziPerPunto = 3;
+
+// The targets the options offer: a match to 21 or to 31 points.
+constexpr std::array<uint8_t, 2> kMeteClassiche = {21, 31};
+
 // Who may call (the settings' Chiamate_Tutti for the classic game): every seat, only the seat
 // that leads the trick, or nobody.
 enum : uint8_t { kChiamateDiNessuno = 0, kChiamateDiTutti = 1, kChiamateDiChiApre = 2 };
@@ -36,7 +47,18 @@ struct Regolamento {
 };
 
 // The classic game in pairs, to `meta` points, with the calls of `chiamate`.
-Regolamento regoleClassiche(uint8_t meta = 21, uint8_t chiamate = kChiamateDiTutti);
+constexpr Regolamento regoleClassiche(uint8_t meta = kMeteClassiche[0],
+                                      uint8_t chiamate = kChiamateDiTutti) {
+    Regolamento r;
+    r.meta = meta;
+    r.chiamate = chiamate;
+    return r;
+}
+
+// True for a rule book this program can play: today the classic game, to 21 or 31 points, with
+// calls by every seat or only by the seat that leads. A match file that holds another is
+// refused.
+bool regoleAmmesse(const Regolamento& r);
 
 // --- The seats and the sides ---
 
@@ -83,6 +105,12 @@ constexpr uint8_t compagnoDi(const Regolamento& r, int posto) {
 
 // --- The deal and the tricks ---
 
+// The seat that receives the first cards of a deal and leads its first trick: the seat after
+// the dealer; with no dealer (a draw that gave up) the first seat at the table.
+constexpr uint8_t primoDiMano(const Regolamento& r, int cartaro) {
+    return prossimo(r, cartaro);
+}
+
 // The cards of one trick: one from each seat at the table.
 constexpr int cartePerPresa(const Regolamento& r) {
     return postiInGioco(r);
@@ -103,6 +131,11 @@ constexpr int presaDellaCarta(const Regolamento& r, int numeroCarta) {
     return (numeroCarta - 1) / cartePerPresa(r) + 1;
 }
 
+// True when the deal's `numeroCarta`-th card belongs to its last trick (or lies beyond it).
+constexpr bool nellUltimaPresa(const Regolamento& r, int numeroCarta) {
+    return presaDellaCarta(r, numeroCarta) >= presePerSmazzata(r);
+}
+
 // --- Declarations ---
 
 // Declarations are announced in the second trick: each seat announces its own before it plays
@@ -111,13 +144,46 @@ constexpr bool annunciaAccusi(const Regolamento& r, int numeroCarta) {
     return r.accusi && presaDellaCarta(r, numeroCarta) == 2;
 }
 
+// --- The end of a deal ---
+
+// The last trick's point, in thirds.
+constexpr Terzi kUltimaMano = kTerziPerPunto;
+
+// Whole points of a count of thirds, the fraction dropped.
+constexpr int puntiInteri(Terzi t) {
+    return t / kTerziPerPunto;
+}
+
+// What a side holds of the deal being settled: its card thirds, and its points of the deal
+// (the cards' thirds and its declarations).
+struct SaldoDelLato {
+    Terzi carte = 0;
+    Terzi smazzata = 0;
+};
+
+// Settles a deal after its last trick, taken by seat `ultimaPresa`: that seat's side gets the
+// last trick's point, every side's fractions are dropped, and each side's whole points of the
+// deal are added to its match total (`totali`, which stops at 0 and 255).
+void saldoDellaSmazzata(const Regolamento& r, int ultimaPresa, PerLato<SaldoDelLato>& perLato,
+                        PerLato<uint8_t>& totali);
+
+// Takes a settled deal's whole points (`smazzata`, by side) off the match totals, so that a
+// replayed deal's points replace those of the deal it repeats.
+void annulloDellaSmazzata(const Regolamento& r, const PerLato<Terzi>& smazzata,
+                          PerLato<uint8_t>& totali);
+
+// The fewest whole points a settled deal gives the sides together, declarations aside: the
+// deck's and the last trick's thirds split any way between the sides, each side's fraction
+// dropped.
+int puntiMinimiDellaSmazzata(const Regolamento& r);
+
 // --- The match ---
 
 // True when the match ends with these totals (by side 1..): a side has reached the target and
 // no other side has as many points as the most.
-bool partitaFinita(const Regolamento& r, const std::array<uint8_t, kLatiMassimi + 1>& totali);
+bool partitaFinita(const Regolamento& r, const PerLato<uint8_t>& totali);
 
 // The side that wins a finished match: the one with the most points.
-int latoVincente(const Regolamento& r, const std::array<uint8_t, kLatiMassimi + 1>& totali);
+int latoVincente(const Regolamento& r, const PerLato<uint8_t>& totali);
 
 }  // namespace tressette

@@ -1,50 +1,46 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "rules/trick_points.h"
 
-#include <algorithm>
-
 namespace tressette {
-
-namespace {
-uint8_t totale(int punti) {
-    return static_cast<uint8_t>(std::clamp(punti, 0, 255));
-}
-}  // namespace
 
 void attribuisco_punteggio(Stato& s) {
     Terzi v = 0;
-    for (int i = 1; i <= kPosti; ++i) v += terziCarta(s.Tavolo[i]);
-    if (coppia(s.Turno) == 1) {
-        s.Punti_Carte[1] += v;
-        s.puntiCoppiaA(s.Smazzata) += v;
-    } else {
-        s.Punti_Carte[2] += v;
-        s.puntiCoppiaB(s.Smazzata) += v;
-    }
+    for (int i = 1; i <= cartePerPresa(s.Regole); ++i) v += terziCarta(s.Tavolo[i]);
+    const int lato = latoDi(s.Regole, s.Turno);
+    s.Punti_Carte[lato] += v;
+    s.puntiSmazzata(lato, s.Smazzata) += v;
+}
+
+int puntiAccusoDelLato(const Stato& s, int lato) {
+    int punti = 0;
+    for (int posto = 1; posto <= kPosti; ++posto)
+        if (latoDi(s.Regole, posto) == lato) punti += s.Punti_Accuso[posto];
+    return punti;
 }
 
 void aggiungoPuntiAccuso(Stato& s) {
-    s.puntiCoppiaA(s.Smazzata) += (s.Punti_Accuso[1] + s.Punti_Accuso[3]) * kTerziPerPunto;
-    s.puntiCoppiaB(s.Smazzata) += (s.Punti_Accuso[2] + s.Punti_Accuso[4]) * kTerziPerPunto;
+    for (int lato = 1; lato <= lati(s.Regole); ++lato)
+        s.puntiSmazzata(lato, s.Smazzata) += puntiAccusoDelLato(s, lato) * kTerziPerPunto;
 }
 
 void saldoSmazzata(Stato& s) {
-    Terzi& a = s.puntiCoppiaA(s.Smazzata);
-    Terzi& b = s.puntiCoppiaB(s.Smazzata);
-    (coppia(s.Turno) == 1 ? a : b) += kUltimaMano;
-    for (Terzi* t : {&s.Punti_Carte[1], &s.Punti_Carte[2], &a, &b}) {
-        *t = puntiInteri(*t) * kTerziPerPunto;
+    const Regolamento& r = s.Regole;
+    PerLato<SaldoDelLato> saldo{};
+    for (int lato = 1; lato <= lati(r); ++lato)
+        saldo[lato] = {s.Punti_Carte[lato], s.puntiSmazzata(lato, s.Smazzata)};
+    saldoDellaSmazzata(r, s.Turno, saldo, s.Totali);
+    for (int lato = 1; lato <= lati(r); ++lato) {
+        s.Punti_Carte[lato] = saldo[lato].carte;
+        s.puntiSmazzata(lato, s.Smazzata) = saldo[lato].smazzata;
     }
-    s.Totali[1] = totale(s.Totali[1] + puntiInteri(a));
-    s.Totali[2] = totale(s.Totali[2] + puntiInteri(b));
 }
 
 void annulloSmazzata(Stato& s) {
-    Terzi& a = s.puntiCoppiaA(s.Smazzata);
-    Terzi& b = s.puntiCoppiaB(s.Smazzata);
-    s.Totali[1] = totale(s.Totali[1] - puntiInteri(a));
-    s.Totali[2] = totale(s.Totali[2] - puntiInteri(b));
-    a = b = 0;
+    const Regolamento& r = s.Regole;
+    PerLato<Terzi> smazzata{};
+    for (int lato = 1; lato <= lati(r); ++lato) smazzata[lato] = s.puntiSmazzata(lato, s.Smazzata);
+    annulloDellaSmazzata(r, smazzata, s.Totali);
+    for (int lato = 1; lato <= lati(r); ++lato) s.puntiSmazzata(lato, s.Smazzata) = 0;
 }
 
 }  // namespace tressette

@@ -2,13 +2,12 @@
 #pragma once
 // Card points, counted exactly in thirds: an Asso is worth one point, a 2, 3, Fante, Cavallo or
 // Re one third, a 4 to 7 nothing. The 40 cards hold 4 points and 20 thirds; the last trick adds
-// one point, and the fractions are dropped when the deal is settled, so a deal is worth 11.
+// one point (kUltimaMano), and the fractions are dropped when the deal is settled, so a deal is
+// worth 11 to two sides. Each side's points are kept by the side the rule book gives a seat.
 
 #include "rules/game_state.h"
 
 namespace tressette {
-
-constexpr Terzi kUltimaMano = kTerziPerPunto;  // the last trick's point
 
 // The value of one card in thirds.
 constexpr Terzi terziCarta(uint8_t carta) {
@@ -26,20 +25,18 @@ constexpr Terzi terziCarta(uint8_t carta) {
     }
 }
 
-// Whole points of a count of thirds, the fraction dropped.
-constexpr int puntiInteri(Terzi t) {
-    return t / kTerziPerPunto;
-}
-
-// Adds the points of the four cards in Tavolo to the pair of the trick's winner (Turno):
+// Adds the points of the trick's cards in Tavolo to the side of the trick's winner (Turno):
 // to its entry of Punti_Carte and to its points of the current deal.
 void attribuisco_punteggio(Stato& s);
 
-// Adds each pair's declaration points (Punti_Accuso) to its points of the current deal.
+// The declaration points (Punti_Accuso) of the seats of a side.
+int puntiAccusoDelLato(const Stato& s, int lato);
+
+// Adds each side's declaration points to its points of the current deal.
 void aggiungoPuntiAccuso(Stato& s);
 
-// Settles the deal after its tenth trick (Turno holds the last trick's winner): the last-trick
-// point, the fractions dropped, the deal's points added to the match totals.
+// Settles the deal after its last trick (Turno holds the last trick's winner) by the rule book:
+// the last-trick point, the fractions dropped, the deal's points added to the match totals.
 void saldoSmazzata(Stato& s);
 
 // Takes the current deal's settled points off the match totals and clears them, so that a

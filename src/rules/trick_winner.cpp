@@ -7,28 +7,42 @@ namespace tressette {
 
 namespace {
 
-// Sorts the trick by strength, strongest first, carrying the seats along; equal strengths keep
-// their seat order. Ordine_Presa(i) is then the seat of the i-th strongest card.
-void ordinoPerForza(std::array<uint8_t, 5>& tavolo, std::array<uint8_t, 5>& Ordine_Presa) {
-    for (int i = 1; i <= kPosti; ++i) Ordine_Presa[i] = static_cast<uint8_t>(i);
+// The cards of a trick sorted by strength, strongest first, carrying their seats along; equal
+// strengths keep their seat order. Ordine_Presa(i) is then the seat of the i-th strongest card.
+struct PresaOrdinata {
+    std::array<uint8_t, 5> carte{};
+    std::array<uint8_t, 5> Ordine_Presa{};
+    int n = 0;  // the cards sorted, in entries 1..n
+};
+
+// The cards of the seats for which `gioca` holds, in seat order, then sorted.
+template <typename Gioca>
+PresaOrdinata ordinoPerForza(const std::array<uint8_t, 5>& tavolo, Gioca gioca) {
+    PresaOrdinata p;
+    for (int posto = 1; posto <= kPosti; ++posto) {
+        if (!gioca(posto)) continue;
+        ++p.n;
+        p.carte[p.n] = tavolo[posto];
+        p.Ordine_Presa[p.n] = static_cast<uint8_t>(posto);
+    }
     bool scambio;
     do {
         scambio = false;
-        for (int i = 2; i <= kPosti; ++i) {
-            if (piuForte(tavolo[i], tavolo[i - 1])) {
-                std::swap(tavolo[i - 1], tavolo[i]);
-                std::swap(Ordine_Presa[i - 1], Ordine_Presa[i]);
+        for (int i = 2; i <= p.n; ++i) {
+            if (piuForte(p.carte[i], p.carte[i - 1])) {
+                std::swap(p.carte[i - 1], p.carte[i]);
+                std::swap(p.Ordine_Presa[i - 1], p.Ordine_Presa[i]);
                 scambio = true;
             }
         }
     } while (scambio);
+    return p;
 }
 
 // The seat of the strongest card of the suit led in a sorted trick.
-int primoDelSeme(const std::array<uint8_t, 5>& ordinato, const std::array<uint8_t, 5>& Ordine_Presa,
-                 uint8_t semeGiocato) {
-    for (int i = 1; i <= kPosti; ++i) {
-        if (Seme(ordinato[i]) == semeGiocato) return Ordine_Presa[i];
+int primoDelSeme(const PresaOrdinata& p, uint8_t semeGiocato) {
+    for (int i = 1; i <= p.n; ++i) {
+        if (Seme(p.carte[i]) == semeGiocato) return p.Ordine_Presa[i];
     }
     return 0;
 }
@@ -36,19 +50,18 @@ int primoDelSeme(const std::array<uint8_t, 5>& ordinato, const std::array<uint8_
 }  // namespace
 
 int vincitoreDellaPresa(const std::array<uint8_t, 5>& tavolo, int primo) {
-    std::array<uint8_t, 5> ordinato = tavolo;
-    std::array<uint8_t, 5> Ordine_Presa{};
-    ordinoPerForza(ordinato, Ordine_Presa);
-    return primoDelSeme(ordinato, Ordine_Presa, Seme(tavolo[primo]));
+    const PresaOrdinata p = ordinoPerForza(tavolo, [&](int posto) { return tavolo[posto] != 0; });
+    return primoDelSeme(p, Seme(tavolo[primo]));
 }
 
 void DETERMINO_TURNO(Stato& s) {
     for (int i = 1; i <= kPosti; ++i) s.Ultima_Presa[i] = s.Tavolo[i];
     const uint8_t semeGiocato = Seme(s.Tavolo[s.Primo_Di_Mano]);
-    std::array<uint8_t, 5> Ordine_Presa{};
-    ordinoPerForza(s.Tavolo, Ordine_Presa);
+    const PresaOrdinata p =
+        ordinoPerForza(s.Tavolo, [&](int posto) { return inGioco(s.Regole, posto); });
+    for (int i = 1; i <= kPosti; ++i) s.Tavolo[i] = p.carte[i];
     // Only the strongest card of the suit led wins; a stronger card of another suit never does.
-    if (const int vincitore = primoDelSeme(s.Tavolo, Ordine_Presa, semeGiocato); vincitore != 0)
+    if (const int vincitore = primoDelSeme(p, semeGiocato); vincitore != 0)
         s.Turno = s.Primo_Di_Mano = static_cast<uint8_t>(vincitore);
 }
 

@@ -7,6 +7,7 @@
 #include <cstdint>
 
 #include "form/context.h"
+#include "rules/rule_book.h"
 
 namespace tressette {
 
@@ -21,7 +22,7 @@ class Punteggi : public ParteDelGioco {
     // Shows the sheet of the deal just settled, and the choices that follow it.
     bool mostroRisultato();
 
-    std::array<uint8_t, 3> totaliFinali{};  // of the last match ended, pairs 1 and 2
+    PerLato<uint8_t> totaliFinali{};  // of the last match ended, by side
 };
 
 }  // namespace tressette

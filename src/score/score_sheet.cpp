@@ -24,10 +24,23 @@ constexpr double kFineX = 290, kFineY = 337.5;
 constexpr double kSpazioSottoLinea = 3;
 // The panel has room for this many earlier deals; a longer match shows its latest ones.
 constexpr int kSmazzatePrecedentiInVista = 16;
+// The sides of the sheet's two columns.
+constexpr int kLatoA = 1, kLatoB = 2;
 
 // A number as written on the sheet: its digits after one space, the place of a sign.
 std::string numero(int n) {
     return (n < 0 ? "" : " ") + std::to_string(n);
+}
+
+// The names of a side's seats, in seat order, joined by a dash.
+std::string nomiDelLato(const Stato& s, int lato) {
+    std::string nomi;
+    for (int posto = 1; posto <= kPosti; ++posto) {
+        if (latoDi(s.Regole, posto) != lato) continue;
+        if (!nomi.empty()) nomi += "-";
+        nomi += s.Nomi_Giocatori[posto];
+    }
+    return nomi;
 }
 }  // namespace
 
@@ -42,7 +55,7 @@ bool Punteggi::mostroRisultato() {
     const double a = v.Centro_X - kLarghezza / 2, b = v.Centro_Y - kAltezza / 2;
     // The pair of the seat at the bottom of the table writes in the left column, the other pair
     // in the right one.
-    const bool inBassoA = latoDi(s.Regole, v.Posto_Finestra) == 1;
+    const bool inBassoA = latoDi(s.Regole, v.Posto_Finestra) == kLatoA;
     const double colonnaA = a + (inBassoA ? kColonnaA : kColonnaB);
     const double colonnaB = a + (inBassoA ? kColonnaB : kColonnaA);
 
@@ -53,9 +66,9 @@ bool Punteggi::mostroRisultato() {
     sup.coloreTesto(kBlu);
     sup.dimensioneFont(kPuntiTesto);
     sup.posizione(colonnaA, b + 5);
-    sup.scrivi(s.Nomi_Giocatori[1] + "-" + s.Nomi_Giocatori[3], false);
+    sup.scrivi(nomiDelLato(s, kLatoA), false);
     sup.posizioneX(colonnaB);
-    sup.scrivi(s.Nomi_Giocatori[2] + "-" + s.Nomi_Giocatori[4], true);
+    sup.scrivi(nomiDelLato(s, kLatoB), true);
 
     sup.coloreTesto(kRossoScuro);
     sup.dimensioneFont(kPuntiTitolo);
@@ -72,36 +85,34 @@ bool Punteggi::mostroRisultato() {
         sup.scrivi(numero(k) + tr(Testo::SmazzataNumero), true);
         sup.coloreTesto(kRosso);
         sup.posizioneX(colonnaA);
-        sup.scrivi(tr(Testo::Punti) + numero(puntiInteri(s.puntiCoppiaA(k))), false);
+        sup.scrivi(tr(Testo::Punti) + numero(puntiInteri(s.puntiSmazzata(kLatoA, k))), false);
         sup.posizioneX(colonnaB);
-        sup.scrivi(tr(Testo::Punti) + numero(puntiInteri(s.puntiCoppiaB(k))), true);
+        sup.scrivi(tr(Testo::Punti) + numero(puntiInteri(s.puntiSmazzata(kLatoB, k))), true);
     }
-    const bool ultimaA = coppia(s.Turno) == 1;
+    const bool ultimaA = latoDi(s.Regole, s.Turno) == kLatoA;
     sup.posizioneX(colonnaA);
-    sup.scrivi(tr(Testo::Punti) + numero(puntiInteri(s.Punti_Carte[1])), false);
+    sup.scrivi(tr(Testo::Punti) + numero(puntiInteri(s.Punti_Carte[kLatoA])), false);
     if (ultimaA) sup.scrivi(tr(Testo::UltimaMano), false);
-    sup.scrivi("+" + numero(s.Punti_Accuso[1] + s.Punti_Accuso[3]) + tr(Testo::DiAccuso), false);
+    sup.scrivi("+" + numero(puntiAccusoDelLato(s, kLatoA)) + tr(Testo::DiAccuso), false);
     sup.posizioneX(colonnaB);
-    sup.scrivi(tr(Testo::Punti) + numero(puntiInteri(s.Punti_Carte[2])), false);
+    sup.scrivi(tr(Testo::Punti) + numero(puntiInteri(s.Punti_Carte[kLatoB])), false);
     if (!ultimaA) sup.scrivi(tr(Testo::UltimaMano), false);
-    sup.scrivi("+" + numero(s.Punti_Accuso[2] + s.Punti_Accuso[4]) + tr(Testo::DiAccuso), true);
+    sup.scrivi("+" + numero(puntiAccusoDelLato(s, kLatoB)) + tr(Testo::DiAccuso), true);
 
     const double y = sup.y();
     sup.linea(a + 1, y, a + kLarghezza - 1, y, kRosso);
     sup.coloreTesto(kNero);
     sup.posizione(colonnaA, y + 2);
-    sup.scrivi(tr(Testo::Totale) + numero(s.Totali[1]), false);
+    sup.scrivi(tr(Testo::Totale) + numero(s.Totali[kLatoA]), false);
     sup.posizioneX(colonnaB);
-    sup.scrivi(tr(Testo::Totale) + numero(s.Totali[2]), true);
+    sup.scrivi(tr(Testo::Totale) + numero(s.Totali[kLatoB]), true);
 
     s.Stato_Click = kClickAccettati;
     s.Continua_Richiesto = kFalso;
     s.Nuova_Richiesta = kFalso;
 
     MenuDelGioco& m = f.menu();
-    const int meta = s.Mete[s.Punteggio_Scelto];
-    const bool finita = s.Totali[1] != s.Totali[2] && (s.Totali[1] >= meta || s.Totali[2] >= meta);
-    if (!finita) {
+    if (!partitaFinita(s.Regole, s.Totali)) {
         m.enabled(Voce::continue_, 0, true);
         m.enabled(Voce::menu_replay, 0, true);
         m.enabled(Voce::menu_NewGame, 0, false);
@@ -118,7 +129,7 @@ bool Punteggi::mostroRisultato() {
     m.enabled(Voce::continue_, 0, false);
     servizi.oss().partitaFinita(s);
     totaliFinali = s.Totali;
-    s.Totali[1] = s.Totali[2] = 0;
+    s.Totali = {};
     return true;
 }
 

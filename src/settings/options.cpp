@@ -6,6 +6,7 @@
 #include "events/timings.h"
 #include "form/texts.h"
 #include "platform/platform.h"
+#include "rules/rule_options.h"
 #include "settings/configurazione.h"
 #include "settings/settings_file.h"
 #include "settings/settings_location.h"
@@ -110,12 +111,14 @@ void Configurazione::menu_call_yes_Click(int Index) {
     if (!kChiamate.contiene(Index)) return;
     spostoSpunta(f.menu(), kChiamate, Index);
     s.Chiamate_Tutti = static_cast<uint8_t>(Index);
+    seguoLeOpzioni(s);  // at once, also during a match
     Set_Write();
 }
 
 void Configurazione::menu_punti_Click(int Index) {
     if (!kPunti.contiene(Index)) return;
     s.Punteggio_Scelto = static_cast<uint8_t>(Index);
+    seguoLeOpzioni(s);  // at once, also during a match
     spostoSpunta(f.menu(), kPunti, Index);
     Set_Write();
 }

@@ -22,7 +22,7 @@ constexpr double kBussata = 0.3;  // the knock, in tempi::kBussoColpoMs
 
 bool Tavola::chiamataVista(uint8_t chiamata) const {
     return chiamataMostrata(chiamata, s.Carta_Scelta, s.Turno == s.Primo_Di_Mano, s.Carte_Giocate,
-                            s.Chiamate_Tutti);
+                            s.Regole);
 }
 
 void Tavola::liscio() {

@@ -29,7 +29,7 @@ constexpr uint8_t spa(int v) {
 
 class Posizione {
   public:
-    Posizione() { riempiCompagni(s); }
+    Posizione() = default;
 
     // The seat holds exactly these cards, unplayed, in slots 1..n; its other slots are empty.
     // Its held-card marks are rebuilt and its dealt honours recorded.

@@ -43,9 +43,9 @@ constexpr uint8_t kInvariata = 0xFF;
 Esito sceltaConSeme(Stato s, uint32_t seme) {
     Casuale caso(semiInSequenza(seme));
     const int p = s.Turno;
-    const uint8_t delCompagno = s.Segnale[s.Compagno[p]];
+    const uint8_t delCompagno = s.Segnale[compagnoDi(s.Regole, p)];
     scelgo_carta_da_giocare(s, caso, livelliCampione(p));
-    const uint8_t compagno = s.Segnale[s.Compagno[p]];
+    const uint8_t compagno = s.Segnale[compagnoDi(s.Regole, p)];
     return {s.Carta_Scelta, s.Posto_Scelto,
             s.Segnale[p],   compagno == delCompagno ? kInvariata : compagno,
             s.Seme_Esame,   s.Seme_Da_Ritornare[p]};
@@ -266,7 +266,7 @@ TEST(Oracolo, NonCedeMaiIlRisultatoCheSiPuoAssicurare) {
         }
         // The deal's end: pair A's thirds and the last trick, worth what the solver counts.
         const int terziA = d.s.Punti_Carte[1];
-        const bool ultimaA = coppia(d.s.Turno) == 1;
+        const bool ultimaA = latoDi(d.s.Regole, d.s.Turno) == 1;
         EXPECT_EQ(solver::dealValue(terziA, ultimaA), prima) << "deal " << k;
         EXPECT_GE(prima, iniziale);
     }

@@ -35,7 +35,7 @@ inline std::vector<Stato> posizioniDiSmazzate(int smazzate, uint32_t seme,
     std::vector<Stato> out;
     Casuale caso(semiInSequenza(seme));
     SmazzataSenzaFinestra d(caso);
-    d.s.Chiamate_Tutti = chiamateTutti;
+    d.s.Regole.chiamate = chiamateTutti;
     d.livelli = livelliDeiPosti(livelli);
     for (int k = 0; k < smazzate; ++k) {
         d.mescolaEDistribuisci(k % kPosti + 1);
@@ -72,9 +72,10 @@ inline std::vector<VistaDelPosto> vistaDelPosto(const Stato& s) {
     for (size_t i = 0; i < s.Storia.size(); ++i) {
         const Giocata& g = s.Storia[i];
         if (g.posto == s.Turno || !chiamataMostrata(g.segnale, g.carta, i % kPosti == 0,
-                                                    static_cast<int>(i) + 1, s.Chiamate_Tutti))
+                                                    static_cast<int>(i) + 1, s.Regole))
             continue;
-        if (g.segnale != kBusso || g.posto != s.Compagno[s.Turno]) viste[g.segnale] = true;
+        if (g.segnale != kBusso || g.posto != compagnoDi(s.Regole, s.Turno))
+            viste[g.segnale] = true;
     }
     if (viste[kBusso]) out.push_back(VistaDelPosto::BussoAvversario);
     if (viste[kVolo]) out.push_back(VistaDelPosto::Volo);

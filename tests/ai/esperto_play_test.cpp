@@ -34,7 +34,7 @@ struct Esito {
 
 Esito esito(const Stato& s, int posto) {
     return {s.Carta_Scelta,   s.Posto_Scelto,
-            s.Segnale[posto], s.Segnale[s.Compagno[posto]],
+            s.Segnale[posto], s.Segnale[compagnoDi(s.Regole, posto)],
             s.Seme_Esame,     s.Seme_Da_Ritornare[posto]};
 }
 
@@ -46,7 +46,7 @@ Esito sceltaConSeme(Stato s, uint32_t seme) {
     Livelli livelli;
     livelli.tempoMs = prova::kTempoProva;
     livelli.perPosto[s.Turno] = kLivelloEsperto;
-    const uint8_t delCompagno = s.Segnale[s.Compagno[s.Turno]];
+    const uint8_t delCompagno = s.Segnale[compagnoDi(s.Regole, s.Turno)];
     scelgo_carta_da_giocare(s, caso, livelli);
     Esito e = esito(s, s.Turno);
     if (e.segnaleDelCompagno == delCompagno) e.segnaleDelCompagno = kInvariata;

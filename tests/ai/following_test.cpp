@@ -39,7 +39,7 @@ TEST_P(Seguito, CartaEChiamata) {
     Posizione p;
     p.mano(c.turno, c.mano).giocate(c.turno, c.giocate);
     p.turno(c.turno, c.primo, {c.tavolo[0], c.tavolo[1], c.tavolo[2], c.tavolo[3]});
-    const int compagno = p.s.Compagno[c.turno];
+    const int compagno = compagnoDi(p.s.Regole, c.turno);
     p.s.Segnale[compagno] = c.segnaleDelCompagno;
     CasoContato cc;
     const uint64_t ripieghi = ripieghiUsati();

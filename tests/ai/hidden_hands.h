@@ -17,11 +17,11 @@ namespace nascoste {
 
 // A call the table would not show with this card either: the seat's hidden calls change
 // without showing anything new.
-inline uint8_t chiamataNonMostrata(const Giocata& g, bool diChiApre, int numero, uint8_t tutti,
-                                   Casuale& caso) {
+inline uint8_t chiamataNonMostrata(const Giocata& g, bool diChiApre, int numero,
+                                   const Regolamento& regole, Casuale& caso) {
     std::vector<uint8_t> ammesse;
     for (uint8_t c = kNessuna; c <= kStriscio; ++c)
-        if (!chiamataMostrata(c, g.carta, diChiApre, numero, tutti)) ammesse.push_back(c);
+        if (!chiamataMostrata(c, g.carta, diChiApre, numero, regole)) ammesse.push_back(c);
     return ammesse[caso.intero(static_cast<int>(ammesse.size()))];
 }
 
@@ -64,10 +64,9 @@ inline Stato altreManiNascoste(const Stato& s, Casuale& caso) {
         Giocata& g = t.Storia[i];
         const bool diChiApre = i % kPosti == 0;
         const int numero = static_cast<int>(i) + 1;
-        if (g.posto == t.Turno ||
-            chiamataMostrata(g.segnale, g.carta, diChiApre, numero, t.Chiamate_Tutti))
+        if (g.posto == t.Turno || chiamataMostrata(g.segnale, g.carta, diChiApre, numero, t.Regole))
             continue;
-        g.segnale = nascoste::chiamataNonMostrata(g, diChiApre, numero, t.Chiamate_Tutti, caso);
+        g.segnale = nascoste::chiamataNonMostrata(g, diChiApre, numero, t.Regole, caso);
     }
     t.Seme_Esame = static_cast<uint8_t>(caso.intero(5));
     for (int p = 1; p <= kPosti; ++p) {
@@ -97,9 +96,8 @@ inline Stato altreManiNascoste(const Stato& s, Casuale& caso) {
             giocaInQuestaPresa = true;
             const bool diChiApre = i == inizioPresa;
             const int numero = static_cast<int>(i) + 1;
-            if (!chiamataMostrata(s.Segnale[p], g.carta, diChiApre, numero, t.Chiamate_Tutti))
-                t.Segnale[p] =
-                    nascoste::chiamataNonMostrata(g, diChiApre, numero, t.Chiamate_Tutti, caso);
+            if (!chiamataMostrata(s.Segnale[p], g.carta, diChiApre, numero, t.Regole))
+                t.Segnale[p] = nascoste::chiamataNonMostrata(g, diChiApre, numero, t.Regole, caso);
         }
         if (!giocaInQuestaPresa) {
             t.Tavolo[p] = static_cast<uint8_t>(1 + caso.intero(kCarte));

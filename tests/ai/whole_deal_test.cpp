@@ -64,7 +64,6 @@ struct Conteggi {
 
 TEST(SmazzateIntere, OgniGiocataELecitaEOgniCartaEsceUnaVolta) {
     Stato s;
-    riempiCompagni(s);
     Casuale mescola(semiInSequenza(kSemePartenza));
     Casuale caso(semiInSequenza(kSemePartenza + 1));
     Conteggi visti;
@@ -84,7 +83,7 @@ TEST(SmazzateIntere, OgniGiocataELecitaEOgniCartaEsceUnaVolta) {
             const auto mano = s.Mani[posto];
             const uint8_t seme_uscita = Seme(s.Tavolo[s.Primo_Di_Mano]);
             const bool puo_seguire = !apre && haSeme(s, posto, seme_uscita);
-            const int compagno = s.Compagno[posto];
+            const int compagno = compagnoDi(s.Regole, posto);
             const bool busso_del_compagno = s.Segnale[compagno] == kBusso;
             const uint8_t ritorno = s.Seme_Da_Ritornare[posto];
 

@@ -27,7 +27,7 @@ std::string modelloSenzaOrologio(const FinestraDelGioco& f) {
 
 struct Esito {
     std::vector<Giocata> storia;
-    std::array<Terzi, 3> punti{};
+    PerLato<Terzi> punti{};
     std::string foglio;  // the model at the score sheet
     double ms = 0;       // the deal's virtual time
 };

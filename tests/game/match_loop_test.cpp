@@ -27,8 +27,8 @@ struct Partite {
         };
         spia.saldata = [&](const Stato& s) {
             Smazzata& d = deals.back();
-            d.puntiA = s.Punti_Coppia_A[s.Smazzata] / 3,
-            d.puntiB = s.Punti_Coppia_B[s.Smazzata] / 3;
+            d.puntiA = s.Punti_Smazzate[1][s.Smazzata] / 3,
+            d.puntiB = s.Punti_Smazzate[2][s.Smazzata] / 3;
             d.totaleA = s.Totali[1], d.totaleB = s.Totali[2];
         };
         spia.finita = [&](const Stato&) { ++numeroPartita; };

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <sstream>
 #include <string>
 
@@ -79,7 +80,8 @@ TEST_P(PuntiSicuri, IlFileRileggeLaPartitaComeEra) {
     EXPECT_EQ(letta.s.Memoria, s.Memoria);
     EXPECT_EQ(letta.s.Mazzo, s.Mazzo);
     EXPECT_EQ(letta.s.Totali, s.Totali);
-    EXPECT_EQ(letta.s.Punti_Coppia_A, s.Punti_Coppia_A);
+    EXPECT_EQ(letta.s.Punti_Smazzate, s.Punti_Smazzate);
+    EXPECT_EQ(letta.s.Regole, s.Regole);
     EXPECT_EQ(letta.s.Nomi_Giocatori, s.Nomi_Giocatori);
     EXPECT_EQ(letta.s.Storia.size(), s.Storia.size());
     EXPECT_EQ(testoPartita(letta.s, letta.dati), testo);
@@ -107,13 +109,14 @@ std::string sostituisci(std::string t, const std::string& da, const std::string&
     return t;
 }
 
-// The values of the line that starts with `chiave`, after the key.
+// The values of the line that starts with `chiave` (a key and, for a line of a seat or a side,
+// its number), after the key.
 std::vector<std::string> valori(const std::string& corpo, const std::string& chiave) {
     const size_t i = corpo.find("\n" + chiave + " ") + 1;
     std::istringstream riga(corpo.substr(i, corpo.find('\n', i) - i));
     std::vector<std::string> v;
     for (std::string x; riga >> x;) v.push_back(x);
-    v.erase(v.begin());
+    v.erase(v.begin(), v.begin() + 1 + std::count(chiave.begin(), chiave.end(), ' '));
     return v;
 }
 
@@ -149,9 +152,24 @@ INSTANTIATE_TEST_SUITE_P(
     Partita, CorpiGuasti,
     testing::Values(
         CasoGuasto{"VersioneIgnota",
-                   [](std::string c) { return sostituisci(c, "partita 1", "partita 2"); }},
+                   [](std::string c) { return sostituisci(c, "partita 2", "partita 3"); }},
         CasoGuasto{"LivelloFuoriScala",
                    [](std::string c) { return sostituisci(c, "opzioni 1 0 0", "opzioni 1 0 7"); }},
+        // A rule book other than the options give, or one the game does not play.
+        CasoGuasto{"RegoleDiverseDalleOpzioni",
+                   [](std::string c) { return cambiaValore(c, "regole", 7, "31"); }},
+        CasoGuasto{"RegoleSenzaAccusi",
+                   [](std::string c) { return cambiaValore(c, "regole", 8, "0"); }},
+        CasoGuasto{
+            "RegoleOgniPostoPerSe",
+            [](std::string c) {
+                return conValori(c, "regole", {"1", "2", "3", "4", "10", "0", "21", "1", "1"});
+            }},
+        CasoGuasto{"RegoleMancanti",
+                   [](std::string c) {
+                       const size_t i = c.find("\nregole ") + 1;
+                       return c.erase(i, c.find('\n', i) + 1 - i);
+                   }},
         CasoGuasto{"RigaMancante",
                    [](std::string c) {
                        const size_t i = c.find("computer");
@@ -181,7 +199,7 @@ INSTANTIATE_TEST_SUITE_P(
                    [](std::string c) {
                        std::vector<std::string> t = valori(c, "tavolo");
                        const std::vector<std::string> mano = valori(c, "mano 1");
-                       for (int i = 0; i < 4; ++i) t[i] = t[i + 4] = mano[i + 1];
+                       for (int i = 0; i < 4; ++i) t[i] = t[i + 4] = mano[i];
                        return conValori(c, "tavolo", t);
                    },
                    1},
@@ -195,12 +213,12 @@ INSTANTIATE_TEST_SUITE_P(
                    [](std::string c) {
                        const int a = std::stoi(valori(c, "punti")[0]);
                        std::string d = cambiaValore(c, "punti", 1, std::to_string(a + 1));
-                       return cambiaValore(d, "coppia_a", 2, std::to_string(a + 1));
+                       return cambiaValore(d, "smazzate 1", 2, std::to_string(a + 1));
                    }},
         CasoGuasto{"SmazzataDuecentocinquantacinque",
                    [](std::string c) {
                        std::string d = cambiaValore(c, "andamento", 6, "255");
-                       for (const char* tabella : {"coppia_a", "coppia_b"}) {
+                       for (const char* tabella : {"smazzate 1", "smazzate 2"}) {
                            const std::vector<std::string> v = valori(d, tabella);
                            std::vector<std::string> lunga(256, "0");
                            lunga[0] = "255";

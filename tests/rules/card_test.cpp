@@ -49,15 +49,6 @@ TEST(Forza, OrdineDentroIlSeme) {
     EXPECT_EQ(forza(0), rango(10));  // an empty entry ranks like a Re
 }
 
-TEST(Compagno, EInvolutivo) {
-    Stato s;
-    riempiCompagni(s);
-    for (int posto = 1; posto <= 4; ++posto) {
-        EXPECT_EQ(s.Compagno[s.Compagno[posto]], posto);
-        EXPECT_EQ(coppia(posto), coppia(s.Compagno[posto]));
-    }
-}
-
 TEST(Memoria, SegniDalleMani) {
     Stato s;
     for (int posto = 1; posto <= 4; ++posto)

@@ -73,5 +73,22 @@ INSTANTIATE_TEST_SUITE_P(
                       CasoAccuso{"DueAssiNiente", {codice(D, 1), codice(C, 1)}, 0, {}}),
     [](const auto& info) { return info.param.nome; });
 
+// Without declarations in the rule book nothing is found; a seat not at the table is not
+// examined.
+TEST(EsaminoAccuso, SoloSeIlRegolamentoLiVuole) {
+    Stato s;
+    const std::vector<uint8_t> tre = {codice(D, 1), codice(C, 1), codice(B, 1), codice(S, 1)};
+    for (int posto = 1; posto <= kPosti; ++posto)
+        for (int n = 1; n <= 4; ++n) s.Mani[posto][n] = tre[static_cast<size_t>(n - 1)];
+    s.Regole.lato = {0, 1, 0, 2, 0};
+    esamino_accuso(s);
+    EXPECT_EQ(s.Punti_Accuso, (std::array<uint8_t, 5>{0, kPuntiQuattro, 0, kPuntiQuattro, 0}));
+    s.Punti_Accuso = {};
+    s.Regole.accusi = false;
+    esamino_accuso(s);
+    EXPECT_EQ(s.Punti_Accuso, (std::array<uint8_t, 5>{}));
+    EXPECT_EQ(s.Accuso_Dichiarato[1].valore[1], 0);
+}
+
 }  // namespace
 }  // namespace tressette

@@ -25,7 +25,7 @@ TEST_P(ValorePresa, InTerzi) {
     for (int i = 0; i < 4; ++i) s.Tavolo[i + 1] = codice(i + 1, GetParam().valori[i]);
     attribuisco_punteggio(s);
     EXPECT_EQ(s.Punti_Carte[2], GetParam().terzi);
-    EXPECT_EQ(s.Punti_Coppia_B[1], GetParam().terzi);
+    EXPECT_EQ(s.Punti_Smazzate[2][1], GetParam().terzi);
     EXPECT_EQ(s.Punti_Carte[1], 0);
 }
 
@@ -62,12 +62,12 @@ TEST_P(Saldo, UltimaManoFrazioniETotali) {
     s.Punti_Accuso = {0, static_cast<uint8_t>(c.accusoA), static_cast<uint8_t>(c.accusoB), 0, 0};
     aggiungoPuntiAccuso(s);
     s.Punti_Carte = {0, c.terziA, 32 - c.terziA};
-    s.Punti_Coppia_A[2] += c.terziA;
-    s.Punti_Coppia_B[2] += 32 - c.terziA;
+    s.Punti_Smazzate[1][2] += c.terziA;
+    s.Punti_Smazzate[2][2] += 32 - c.terziA;
     s.Turno = static_cast<uint8_t>(c.ultimaMano);
     saldoSmazzata(s);
-    EXPECT_EQ(s.Punti_Coppia_A[2], c.puntiA * 3);
-    EXPECT_EQ(s.Punti_Coppia_B[2], c.puntiB * 3);
+    EXPECT_EQ(s.Punti_Smazzate[1][2], c.puntiA * 3);
+    EXPECT_EQ(s.Punti_Smazzate[2][2], c.puntiB * 3);
     EXPECT_EQ(s.Totali[1], 5 + c.puntiA);
     EXPECT_EQ(s.Totali[2], 7 + c.puntiB);
     // Declarations aside, a deal is always worth 11.
@@ -90,14 +90,14 @@ TEST(Saldo, RipetizioneSostituisceLaSmazzata) {
     Stato s;
     s.Smazzata = 2;
     s.Totali = {0, 10, 4};
-    s.Punti_Coppia_A[2] = 8 * 3;
-    s.Punti_Coppia_B[2] = 3 * 3;
+    s.Punti_Smazzate[1][2] = 8 * 3;
+    s.Punti_Smazzate[2][2] = 3 * 3;
     s.Totali[1] += 8, s.Totali[2] += 3;
     annulloSmazzata(s);
     EXPECT_EQ(s.Totali[1], 10);
     EXPECT_EQ(s.Totali[2], 4);
-    EXPECT_EQ(s.Punti_Coppia_A[2], 0);
-    EXPECT_EQ(s.Punti_Coppia_B[2], 0);
+    EXPECT_EQ(s.Punti_Smazzate[1][2], 0);
+    EXPECT_EQ(s.Punti_Smazzate[2][2], 0);
 }
 
 TEST(Saldo, UndicesimaSmazzataAllargaLeTabelle) {
@@ -105,9 +105,28 @@ TEST(Saldo, UndicesimaSmazzataAllargaLeTabelle) {
     s.Smazzata = 11;
     s.Turno = 1;
     saldoSmazzata(s);
-    ASSERT_GE(s.Punti_Coppia_A.size(), 12u);
-    EXPECT_EQ(s.Punti_Coppia_A[11], 3);
+    ASSERT_GE(s.Punti_Smazzate[1].size(), 12u);
+    EXPECT_EQ(s.Punti_Smazzate[1][11], 3);
     EXPECT_EQ(s.Totali[1], 1);
+}
+
+// The trick's points go to the side the rule book gives its winner: each seat for itself, seat
+// 3 takes them alone, into its own tables.
+TEST(ValorePresa, AlLatoDelVincitore) {
+    Stato s;
+    s.Regole.lato = {0, 1, 2, 3, 4};
+    s.Smazzata = 1;
+    s.Turno = 3;
+    s.Tavolo = {0, codice(1, 1), codice(2, 2), codice(3, 4), codice(4, 10)};
+    attribuisco_punteggio(s);
+    EXPECT_EQ(s.Punti_Carte, (PerLato<Terzi>{0, 0, 0, 5, 0}));
+    EXPECT_EQ(s.Punti_Smazzate[3][1], 5);
+    EXPECT_EQ(s.Punti_Smazzate[1][1], 0);
+    s.Punti_Accuso = {0, 3, 0, 0, 4};
+    EXPECT_EQ(puntiAccusoDelLato(s, 4), 4);
+    aggiungoPuntiAccuso(s);
+    EXPECT_EQ(s.Punti_Smazzate[1][1], 9);
+    EXPECT_EQ(s.Punti_Smazzate[4][1], 12);
 }
 
 }  // namespace

@@ -63,5 +63,18 @@ TEST(DeterminoTurno, TavoloOrdinatoDallaPiuForte) {
     EXPECT_EQ(s.Tavolo[2], codice(C, 7));
 }
 
+// At a table of two (seats 1 and 3) the trick holds their two cards: sorted into the table's
+// first entries, the seats not at the table left out.
+TEST(DeterminoTurno, SoloIPostiAlTavolo) {
+    Stato s;
+    s.Regole.lato = {0, 1, 0, 2, 0};
+    s.Primo_Di_Mano = 3;
+    s.Tavolo = {0, codice(C, 3), 0, codice(C, 4), 0};
+    DETERMINO_TURNO(s);
+    EXPECT_EQ(s.Turno, 1);
+    EXPECT_EQ(s.Tavolo, (std::array<uint8_t, 5>{0, codice(C, 3), codice(C, 4), 0, 0}));
+    EXPECT_EQ(s.Ultima_Presa, (std::array<uint8_t, 5>{0, codice(C, 3), 0, codice(C, 4), 0}));
+}
+
 }  // namespace
 }  // namespace tressette

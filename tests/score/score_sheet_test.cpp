@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <gtest/gtest.h>
 
+#include "rules/rule_options.h"
 #include "support/case_names.h"
 #include "support/scenario.h"
 
@@ -24,8 +25,8 @@ class FoglioPunti : public ::testing::Test {
         Stato& s = partita.g.s;
         s.Punti_Accuso = {0, static_cast<uint8_t>(accusoA), static_cast<uint8_t>(accusoB), 0, 0};
         s.Punti_Carte = {0, terziA, 32 - terziA};
-        s.puntiCoppiaA(s.Smazzata) = terziA + accusoA * 3;
-        s.puntiCoppiaB(s.Smazzata) = 32 - terziA + accusoB * 3;
+        s.puntiSmazzata(1, s.Smazzata) = terziA + accusoA * 3;
+        s.puntiSmazzata(2, s.Smazzata) = 32 - terziA + accusoB * 3;
         s.Totali = {0, static_cast<uint8_t>(totaleA), static_cast<uint8_t>(totaleB)};
         s.Turno = static_cast<uint8_t>(ultima);
     }
@@ -80,8 +81,8 @@ TEST_F(FoglioPunti, VistoDalPosto2LaSuaCoppiaASinistra) {
 TEST_F(FoglioPunti, TerzaSmazzataRigheDellePrecedenti) {
     Stato& s = partita.g.s;
     s.Smazzata = 3;
-    s.puntiCoppiaA(1) = 7 * 3, s.puntiCoppiaB(1) = 4 * 3;
-    s.puntiCoppiaA(2) = 2 * 3, s.puntiCoppiaB(2) = 9 * 3;
+    s.puntiSmazzata(1, 1) = 7 * 3, s.puntiSmazzata(2, 1) = 4 * 3;
+    s.puntiSmazzata(1, 2) = 2 * 3, s.puntiSmazzata(2, 2) = 9 * 3;
     smazzata(10, 2, 0, 0, 9, 13);
     partita.g.punteggi.risultato();
     const FinestraDelGioco& f = partita.f;
@@ -112,6 +113,7 @@ class FinePartita : public FoglioPunti, public ::testing::WithParamInterface<Cas
 TEST_P(FinePartita, SoloConTotaliDiversiOltreLaMeta) {
     const CasoFine& c = GetParam();
     partita.g.s.Punteggio_Scelto = static_cast<uint8_t>(c.punteggio);
+    seguoLeOpzioni(partita.g.s);
     smazzata(c.terziA, c.ultima, 0, 0, c.totaleA, c.totaleB);
     partita.g.punteggi.risultato();
     const MenuDelGioco& m = partita.f.menu();

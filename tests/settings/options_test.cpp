@@ -103,6 +103,7 @@ TEST(Opzioni, PunteggioENomiBloccatiDuranteLaPartita) {
         if (provato && PersonaAutomatica::tocca(s)) {
             EXPECT_EQ(s.Punteggio_Scelto, 0);
             EXPECT_EQ(s.Chiamate_Tutti, 1);
+            EXPECT_EQ(s.Regole, regoleClassiche(21, kChiamateDiTutti));
             EXPECT_NE(s.Messaggio, "Personalize Players");
             partita.p.chiudiFinestra();
             return true;
@@ -130,6 +131,38 @@ TEST(Opzioni, LaPartitaFinisceA31) {
     partita.g.osservatore = &spia;
     partita.p.persona(persona);
     EXPECT_EQ(partita.esegui(), 99);
+    EXPECT_GE(std::max(a, b), 31);
+}
+
+// Chosen while the menus allow it, before the first deal, the target and the calls are the
+// match's rules at once: the match set up to 21 ends at 31.
+TEST(Opzioni, LeRegoleDellaPartitaSeguonoLaScelta) {
+    PartitaHeadless partita(impostazioni({.chiamate = 1, .punteggio = 0}));
+    PersonaAutomatica persona(partita.g, partita.p);
+    Spia spia;
+    int a = -1, b = -1;
+    spia.finita = [&](const Stato& s) {
+        a = s.Totali[1], b = s.Totali[2];
+        throw FineProgramma{99};
+    };
+    partita.g.osservatore = &spia;
+    bool scelto = false;
+    partita.p.persona([&] {
+        const Stato& s = partita.g.s;
+        if (!scelto && s.Messaggio == kMessaggioSorteggio) {
+            EXPECT_EQ(s.Regole, regoleClassiche(21, kChiamateDiTutti));
+            scelto = true;
+            partita.p.scegli(Voce::menu_punti, 1);
+            partita.p.scegli(Voce::menu_call_yes, 2);
+            return true;
+        }
+        if (scelto && PersonaAutomatica::tocca(s)) {
+            EXPECT_EQ(s.Regole, regoleClassiche(31, kChiamateDiChiApre));
+        }
+        return persona();
+    });
+    EXPECT_EQ(partita.esegui(), 99);
+    EXPECT_TRUE(scelto);
     EXPECT_GE(std::max(a, b), 31);
 }
 

@@ -51,7 +51,7 @@ std::multiset<std::pair<int, std::string>> mostrate(const Stato& s, size_t da, s
         const Giocata& g = s.Storia[k];
         const bool apre = k % kPosti == 0;
         if (g.segnale != 0 &&
-            chiamataMostrata(g.segnale, g.carta, apre, static_cast<int>(k) + 1, s.Chiamate_Tutti))
+            chiamataMostrata(g.segnale, g.carta, apre, static_cast<int>(k) + 1, s.Regole))
             out.insert({g.posto, testo(s.Lingua, kNomi[g.segnale & 3])});
     }
     return out;

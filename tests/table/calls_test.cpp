@@ -45,7 +45,7 @@ TEST_P(Animazione, CancelloEArrivo) {
     s.Turno = static_cast<uint8_t>(c.posto);
     s.Primo_Di_Mano = static_cast<uint8_t>(c.primo);
     s.Carta_Scelta = static_cast<uint8_t>(c.carta);
-    s.Chiamate_Tutti = static_cast<uint8_t>(c.chiamateTutti);
+    s.Regole.chiamate = static_cast<uint8_t>(c.chiamateTutti);
     s.Carte_Giocate = static_cast<uint8_t>(c.carteGiocate);
     s.Segnale[c.posto] = static_cast<uint8_t>(c.chiamata == Chiamata::Volo    ? 1
                                               : c.chiamata == Chiamata::Busso ? 2
@@ -234,7 +234,7 @@ TEST(Animazione, SenzaFruscioSiMuoveInSilenzio) {
     Stato& s = partita.g.s;
     s.Turno = s.Primo_Di_Mano = 2;
     s.Carta_Scelta = 5;
-    s.Chiamate_Tutti = 1;
+    s.Regole.chiamate = kChiamateDiTutti;
     s.Carte_Giocate = 1;
     partita.f.muovi(carta(5), 300, 200);
     partita.g.tavola.striscio();

@@ -20,10 +20,9 @@ void SmazzataSenzaFinestra::distribuisci(const std::array<int16_t, kCarte + 1>& 
     distribuisciMazzo(s);
     costruisciMemoria(s);
     s.Smazzata = 1;
-    s.Punti_Coppia_A.assign(Punteggio::kSmazzateBase + 1, 0);
-    s.Punti_Coppia_B.assign(Punteggio::kSmazzateBase + 1, 0);
+    s.Punti_Smazzate = Punteggio::tabelleVuote();
     s.Segnale = {};
-    s.Turno = static_cast<uint8_t>(postoDelMazzetto(cartaro, 0));
+    s.Turno = static_cast<uint8_t>(postoDelMazzetto(s.Regole, cartaro, 0));
     inizioDelleMani(s);
 }
 

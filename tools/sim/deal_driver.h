@@ -16,7 +16,7 @@ namespace tressette {
 
 class SmazzataSenzaFinestra {
   public:
-    explicit SmazzataSenzaFinestra(Casuale& caso) : caso_(caso) { riempiCompagni(s); }
+    explicit SmazzataSenzaFinestra(Casuale& caso) : caso_(caso) {}
 
     // Deals the deck (cards 1..40 by position) as the game does: ten cards to each seat,
     // starting from the seat after the dealer; the seat after the dealer leads.

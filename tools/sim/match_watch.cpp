@@ -7,6 +7,9 @@ namespace tressette {
 
 namespace {
 constexpr size_t kDescrizioniMassime = 20;
+// The sides the summary counts apart: A and B, the sides of seats 1 and 2.
+constexpr int kLatoA = 1, kLatoB = 2;
+// A deal's whole points, declarations aside, when one side takes every card.
 constexpr int kPuntiSmazzata = 11;
 }  // namespace
 
@@ -76,27 +79,36 @@ void OsservatorePartite::presaChiusa(const Stato& s) {
 
 void OsservatorePartite::smazzataSaldata(const Stato& s) {
     ++smazzate;
-    const int a = puntiInteri(s.Punti_Coppia_A[s.Smazzata]);
-    const int b = puntiInteri(s.Punti_Coppia_B[s.Smazzata]);
-    const int accusi =
-        s.Punti_Accuso[1] + s.Punti_Accuso[2] + s.Punti_Accuso[3] + s.Punti_Accuso[4];
-    if (a + b != kPuntiSmazzata + accusi) {
-        violazione("smazzata da " + std::to_string(a) + " + " + std::to_string(b) + " punti con " +
-                   std::to_string(accusi) + " di accuso");
+    const Regolamento& r = s.Regole;
+    // The deal's whole points add up to a whole deal's worth and the declarations, less the
+    // fractions each side dropped.
+    int punti = 0, accusi = 0;
+    std::string descritti;
+    for (int lato = 1; lato <= lati(r); ++lato) {
+        const int p = puntiInteri(s.Punti_Smazzate[lato][s.Smazzata]);
+        punti += p;
+        accusi += puntiAccusoDelLato(s, lato);
+        descritti += (lato > 1 ? " + " : "") + std::to_string(p);
     }
+    if (punti < puntiMinimiDellaSmazzata(r) + accusi || punti > kPuntiSmazzata + accusi)
+        violazione("smazzata da " + descritti + " punti con " + std::to_string(accusi) +
+                   " di accuso");
+    const int a = puntiInteri(s.Punti_Smazzate[kLatoA][s.Smazzata]);
+    const int b = puntiInteri(s.Punti_Smazzate[kLatoB][s.Smazzata]);
     for (int c = 1; c <= kCarte; ++c) {
         if (!giocata_[c]) violazione("carta " + std::to_string(c) + " mai giocata");
     }
     puntiA += a;
     puntiB += b;
     puntiSmazzate.emplace_back(a, b);
-    if (traccia_) std::fprintf(traccia_, "score %d %d %d %d\n", a, b, s.Totali[1], s.Totali[2]);
+    if (traccia_)
+        std::fprintf(traccia_, "score %d %d %d %d\n", a, b, s.Totali[kLatoA], s.Totali[kLatoB]);
 }
 
 void OsservatorePartite::partitaFinita(const Stato& s) {
     ++partite;
-    (s.Totali[1] > s.Totali[2] ? vinteA : vinteB) += 1;
-    if (traccia_) std::fprintf(traccia_, "gameover %d %d\n", s.Totali[1], s.Totali[2]);
+    (latoVincente(s.Regole, s.Totali) == kLatoA ? vinteA : vinteB) += 1;
+    if (traccia_) std::fprintf(traccia_, "gameover %d %d\n", s.Totali[kLatoA], s.Totali[kLatoB]);
 }
 
 }  // namespace tressette

@@ -26,7 +26,7 @@ class OsservatorePartite : public Osservatore {
     long partite = 0;  // matches finished
     long vinteA = 0, vinteB = 0;
     long puntiA = 0, puntiB = 0;                     // whole points of every deal
-    std::vector<std::pair<int, int>> puntiSmazzate;  // each deal's whole points, pair A and B
+    std::vector<std::pair<int, int>> puntiSmazzate;  // each deal's whole points, sides A and B
     int ultimoCartaro = 0;                           // the dealer of the last deal dealt
     long violazioni = 0;
     std::vector<std::string> descrizioni;  // the first violations, described

@@ -21,19 +21,18 @@ uint8_t plainCall(const SeatView& v, int card) {
     const bool last = count(v.hand & suitCards(suit)) == 1;
     if (leads) {
         const uint8_t call = last ? kVolo : kStriscio;
-        return chiamataMostrata(call, code, true, cardNumber, v.chiamateTutti) ? call
-                                                                               : uint8_t{kNessuna};
+        return chiamataMostrata(call, code, true, cardNumber, v.regole) ? call : uint8_t{kNessuna};
     }
     if (suit != v.ledSuit() || !last) return kNessuna;
-    return chiamataMostrata(kVolo, code, false, cardNumber, v.chiamateTutti) ? uint8_t{kVolo}
-                                                                             : uint8_t{kNessuna};
+    return chiamataMostrata(kVolo, code, false, cardNumber, v.regole) ? uint8_t{kVolo}
+                                                                      : uint8_t{kNessuna};
 }
 
 bool mayKnock(const SeatView& v, int card) {
     if (v.inTrick != 0 || isHonour(card)) return false;
     const int keeps = count(v.hand & honoursOf(suitOf(card)));
     return keeps >= kOnoriPerBusso &&
-           chiamataMostrata(kBusso, codeOfIndex(card), true, count(v.played) + 1, v.chiamateTutti);
+           chiamataMostrata(kBusso, codeOfIndex(card), true, count(v.played) + 1, v.regole);
 }
 
 Cards allowedCards(const SeatView& v) {

@@ -105,7 +105,7 @@ void readCall(SeatView& v, const std::vector<Played>& storia, size_t i) {
 SeatView buildSeatView(const Stato& s) {
     SeatView v;
     v.me = s.Turno - 1;
-    v.chiamateTutti = s.Chiamate_Tutti;
+    v.regole = s.Regole;
     v.trickCard.fill(-1);
     const Regolamento& r = s.Regole;
     if (v.me < 0 || v.me >= kSeats || !classicTable(r)) {
@@ -149,10 +149,10 @@ SeatView buildSeatView(const Stato& s) {
         v.played |= bit(card);
         v.playedBy[seat] |= bit(card);
         const bool byLeader = inTrick == 0;
-        const uint8_t call = chiamataMostrata(g.segnale, g.carta, byLeader, static_cast<int>(i) + 1,
-                                              s.Chiamate_Tutti)
-                                 ? g.segnale
-                                 : uint8_t{kNessuna};
+        const uint8_t call =
+            chiamataMostrata(g.segnale, g.carta, byLeader, static_cast<int>(i) + 1, s.Regole)
+                ? g.segnale
+                : uint8_t{kNessuna};
         storia.push_back({seat, card, call});
         if (!byLeader && suitOf(card) != suitOf(storia[i - inTrick].card)) {
             v.voids[seat] |= static_cast<uint8_t>(1u << suitOf(storia[i - inTrick].card));

@@ -45,7 +45,7 @@ struct SeatView {
     // the seat's partner (-1 when it plays alone).
     std::array<int, kSeats> side{};
     int partner = -1;
-    uint8_t chiamateTutti = 1;
+    Regolamento regole;  // the rules of the table: who may call, the last trick
 
     Cards hand = 0;    // the cards the seat holds
     Cards played = 0;  // every card played in this deal, the current trick included

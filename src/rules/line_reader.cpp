@@ -1,0 +1,70 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "rules/line_reader.h"
+
+#include <charconv>
+
+namespace tressette {
+
+ErroreDiRiga::ErroreDiRiga(int riga, const std::string& cosa)
+    : std::runtime_error("riga " + std::to_string(riga) + ": " + cosa), riga_(riga), cosa_(cosa) {}
+
+void LettoreRighe::errore(const std::string& cosa) const {
+    throw ErroreDiRiga(riga_, cosa);
+}
+
+std::string_view LettoreRighe::riga() {
+    ++riga_;
+    corrente_ = {};
+    if (resto_.empty()) errore("manca una riga");
+    const size_t fine = resto_.find('\n');
+    if (fine == std::string_view::npos) errore("riga senza fine");
+    const std::string_view r = resto_.substr(0, fine);
+    resto_.remove_prefix(fine + 1);
+    return r;
+}
+
+void LettoreRighe::riga(std::string_view chiave) {
+    if (resto_.empty()) {
+        ++riga_;
+        errore("manca la riga " + std::string(chiave));
+    }
+    const std::string_view r = riga();
+    if (r.substr(0, chiave.size()) != chiave ||
+        (r.size() > chiave.size() && r[chiave.size()] != ' '))
+        errore("attesa la riga " + std::string(chiave));
+    corrente_ = r.substr(chiave.size());
+}
+
+std::string_view LettoreRighe::parola() {
+    if (corrente_.empty() || corrente_[0] != ' ') errore("valore mancante");
+    corrente_.remove_prefix(1);
+    const std::string_view v = corrente_.substr(0, corrente_.find(' '));
+    corrente_.remove_prefix(v.size());
+    return v;
+}
+
+bool numeroIntero(std::string_view v, uint64_t& n) {
+    const auto [fine, err] = std::from_chars(v.data(), v.data() + v.size(), n);
+    return !v.empty() && err == std::errc() && fine == v.data() + v.size() &&
+           (v.size() == 1 || v[0] != '0');
+}
+
+uint64_t LettoreRighe::numero(uint64_t minimo, uint64_t massimo) {
+    uint64_t n = 0;
+    if (!numeroIntero(parola(), n)) errore("numero non valido");
+    if (n < minimo || n > massimo) errore("numero fuori intervallo");
+    return n;
+}
+
+std::string_view LettoreRighe::resto() {
+    if (corrente_.empty() || corrente_[0] != ' ') errore("valore mancante");
+    const std::string_view v = corrente_.substr(1);
+    corrente_ = {};
+    return v;
+}
+
+void LettoreRighe::fineRiga() {
+    if (!corrente_.empty()) errore("valori in più");
+}
+
+}  // namespace tressette
