@@ -2,6 +2,7 @@
 #include "ai/fallback_pick.h"
 
 #include "ai/hand_queries.h"
+#include "rules/move.h"
 
 namespace tressette {
 
@@ -27,8 +28,11 @@ uint8_t postoObbligato(const Stato& s, int seme) {
 }
 
 uint8_t postoLegale(const Stato& s) {
-    const bool segue = s.Turno != s.Primo_Di_Mano;
-    return postoObbligato(s, segue ? Seme(s.Tavolo[s.Primo_Di_Mano]) : 0);
+    const InsiemeCarte ammesse = carteGiocabili(s, s.Turno);
+    for (int n = 1; n <= kCartePerMano; ++n) {
+        if (ammesse.contiene(s.Mani[s.Turno][n])) return static_cast<uint8_t>(n);
+    }
+    return 0;
 }
 
 uint64_t ripieghiUsati() {

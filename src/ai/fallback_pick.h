@@ -30,7 +30,8 @@ uint8_t estraiPosto(const PostiAmmessi& ammessi, Casuale& caso);
 // unplayed slot; 0 only for a hand with no card left.
 uint8_t postoObbligato(const Stato& s, int seme);
 
-// The same for the suit the seat must follow: the suit led when it follows, none when it leads.
+// The lowest slot of the seat in Turno that holds one of its legal cards (rules/move.h); 0 only
+// for a hand with no card left.
 uint8_t postoLegale(const Stato& s);
 
 // How many times, in this thread, a fallback step has been entered. A consistent game leaves

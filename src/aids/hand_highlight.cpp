@@ -5,6 +5,7 @@
 
 #include "aids/aiuti.h"
 #include "form/seat_geometry.h"
+#include "rules/move.h"
 
 namespace tressette {
 
@@ -27,15 +28,9 @@ bool Aiuti::puoAffrettare() const {
 
 std::vector<uint8_t> Aiuti::giocabili() const {
     std::vector<uint8_t> mano;
-    for (int i = 1; i <= kCartePerMano; ++i) {
-        const uint8_t c = s.Mani[1][i];
-        if (c != 0 && !giocata(c) && f.c(carta(c)).tag == kInMano) mano.push_back(c);
-    }
-    const uint8_t semeGiocato = s.Primo_Di_Mano == 1 ? 0 : Seme(s.Tavolo[s.Primo_Di_Mano]);
-    const bool haSeme =
-        std::any_of(mano.begin(), mano.end(), [&](uint8_t c) { return Seme(c) == semeGiocato; });
-    if (semeGiocato != 0 && haSeme)
-        std::erase_if(mano, [&](uint8_t c) { return Seme(c) != semeGiocato; });
+    carteGiocabili(s, 1).perOgni([&](uint8_t c) {
+        if (f.c(carta(c)).tag == kInMano) mano.push_back(c);
+    });
     std::sort(mano.begin(), mano.end(),
               [&](uint8_t a, uint8_t b) { return f.c(carta(a)).left < f.c(carta(b)).left; });
     return mano;

@@ -13,11 +13,12 @@ namespace tressette {
 void Persona::OrdMieCarte(int Trn) {
     s.Stato_Click = kClickBloccati;
     if (s.Carta_Mostrata == 0) ordinoMano(s, Trn);
-    if (Trn != 1) return;
+    if (Trn != kPosto) return;
+    // The cards that lie in the hand: not the one chosen and waiting at its lift point.
     for (int i = 1; i <= kCartePerMano; ++i) {
-        const uint8_t c = s.Mani[1][i];
-        if (c == 0 || c > kGiocata) continue;
-        const Posizione q = postoInMano(v, 1, i);
+        const uint8_t c = s.Mani[kPosto][i];
+        if (c == 0 || giocata(c) || f.c(carta(c)).tag != kInMano) continue;
+        const Posizione q = postoInMano(v, kPosto, i);
         f.inPrimoPiano(carta(c));
         f.muovi(carta(c), q.x, q.y);
     }

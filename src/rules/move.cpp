@@ -38,8 +38,8 @@ Rifiuto applicoMossa(Stato& s, const Mossa& m) {
     if (rifiuto != Rifiuto::Nessuno) return rifiuto;
     giocoLaCarta(s, m.posto, postoDellaCarta(s, m.posto, m.carta));
     s.Segnale[m.posto] = m.chiamata;
-    sulTavolo(s);
-    registroLaGiocata(s);
+    s.Tavolo[m.posto] = m.carta;
+    s.Storia.push_back({m.posto, m.carta, m.chiamata});
     return Rifiuto::Nessuno;
 }
 
