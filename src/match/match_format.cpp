@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <memory>
 #include <optional>
 
 #include "rules/file_signature.h"
@@ -30,33 +31,71 @@ constexpr int kValoriPerSeme = 10;  // Memoria's values of one suit, 1..10
 constexpr size_t kCapienzaTesto = 8192;
 // Room for a space, the digits of a long and its sign.
 constexpr size_t kCifreNumero = 24;
+// Room for the end line: its key, the body's length and its signature.
+constexpr size_t kRigaFinaleMassima = 64;
+// The numbers below a thousand, written digit by digit.
+constexpr long kDieci = 10, kCento = 100, kPiccolo = 1000;
 
 class Scrittore {
   public:
-    Scrittore() { t_.reserve(kCapienzaTesto); }
+    Scrittore() : t_(new char[kCapienzaTesto]), capienza_(kCapienzaTesto) {}
     Scrittore& chiave(std::string_view k) {
-        t_ += k;
+        metti(k);
         return *this;
     }
-    // The number's digits go straight into the text, with no string of their own: the file is
-    // written at every trick.
+    // The number's digits go straight into the text, with no string nor copy of their own: the
+    // file is written at every trick.
     Scrittore& operator<<(long v) {
-        char cifre[kCifreNumero];
-        cifre[0] = ' ';
-        const char* fine = std::to_chars(cifre + 1, cifre + kCifreNumero, v).ptr;
-        t_.append(cifre, static_cast<size_t>(fine - cifre));
+        spazio(kCifreNumero);
+        char* p = t_.get() + n_;
+        *p++ = ' ';
+        // Most numbers are a card, a seat or a count of a few digits.
+        if (v >= 0 && v < kPiccolo) {
+            if (v >= kCento) *p++ = static_cast<char>('0' + v / kCento);
+            if (v >= kDieci) *p++ = static_cast<char>('0' + v / kDieci % kDieci);
+            *p++ = static_cast<char>('0' + v % kDieci);
+        } else {
+            p = std::to_chars(p, t_.get() + capienza_, v).ptr;
+        }
+        n_ = static_cast<size_t>(p - t_.get());
         return *this;
     }
     Scrittore& testo(std::string_view v) {
-        t_ += ' ';
-        t_ += v;
+        spazio(1);
+        t_[n_++] = ' ';
+        metti(v);
         return *this;
     }
-    void riga() { t_ += '\n'; }
-    std::string fatto() { return std::move(t_); }
+    void riga() {
+        spazio(1);
+        t_[n_++] = '\n';
+    }
+    // The text, with room for the end line that signs it.
+    std::string fatto() const {
+        std::string out;
+        out.reserve(n_ + kRigaFinaleMassima);
+        out.append(t_.get(), n_);
+        return out;
+    }
 
   private:
-    std::string t_;
+    // Room for `n` more characters.
+    void spazio(size_t n) {
+        if (n_ + n <= capienza_) return;
+        capienza_ = std::max(2 * capienza_, n_ + n);
+        std::unique_ptr<char[]> piu(new char[capienza_]);
+        std::copy(t_.get(), t_.get() + n_, piu.get());
+        t_ = std::move(piu);
+    }
+    void metti(std::string_view v) {
+        spazio(v.size());
+        std::copy(v.begin(), v.end(), &t_[n_]);
+        n_ += v.size();
+    }
+
+    std::unique_ptr<char[]> t_;  // the text so far: its first n_ characters
+    size_t capienza_;
+    size_t n_ = 0;
 };
 
 // Reads the file a line at a time; every line starts with its key, then values separated by
