@@ -44,7 +44,8 @@ bool PersonaAutomatica::operator()() {
         p_.clickMazzo();
         return true;
     }
-    if (s.Pos_Lista == kListaInAttesa && s.Carta_Scelta != 0) {
+    // Asked at every wait of the game, it tests the cheap fields first.
+    if (s.Turno == 1 && s.Carta_Scelta != 0 && s.Pos_Lista == kListaInAttesa) {
         if (chiamata_ != kNessuna && !listaAperta_) {
             p_.clickCarta(s.Carta_Scelta, 2);  // the call list opens beside the card
             listaAperta_ = true;
