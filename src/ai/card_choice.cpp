@@ -33,7 +33,7 @@ void ripiegoSulSeme(Stato& s, Casuale& caso) {
         if (ValCarta(voce) >= kValMinimoLiscio || soloOnori) ammessi.aggiungi(n);
     }
     s.Posto_Scelto = estraiPosto(ammessi, caso);
-    if (s.Posto_Scelto == 0) s.Posto_Scelto = postoObbligato(s, seme);
+    if (s.Posto_Scelto == 0) s.Posto_Scelto = postoLegale(s);
 }
 
 // What a level's choice writes of the seat's own card: the hand, its held-card marks, the card

@@ -26,10 +26,6 @@ struct PostiAmmessi {
 // One uniform draw among the admitted slots, the generator re-seeded first; 0 when none.
 uint8_t estraiPosto(const PostiAmmessi& ammessi, Casuale& caso);
 
-// The seat's lowest unplayed slot of the suit, or when it holds none of that suit its lowest
-// unplayed slot; 0 only for a hand with no card left.
-uint8_t postoObbligato(const Stato& s, int seme);
-
 // The lowest slot of the seat in Turno that holds one of its legal cards (rules/move.h); 0 only
 // for a hand with no card left.
 uint8_t postoLegale(const Stato& s);
