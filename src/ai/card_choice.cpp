@@ -124,6 +124,8 @@ Mossa scelgo_carta_da_giocare(Stato& s, Casuale& caso, const Livelli& livelli) {
         const uint8_t posto = postoLegale(s);
         m = {s.Turno, posto != 0 ? s.Mani[s.Turno][posto] : uint8_t{0}, kNessuna};
     }
+    // A call the rules do not take is not made.
+    if (controllo(s, m) == Rifiuto::ChiamataNonValida) m.chiamata = kNessuna;
     return m;
 }
 

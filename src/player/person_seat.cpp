@@ -5,6 +5,7 @@
 // call); then the whole move goes to the game.
 #include "events/pump.h"
 #include "player/persona.h"
+#include "rules/move.h"
 #include "rules/rule_book.h"
 
 namespace tressette {
@@ -29,8 +30,11 @@ void Persona::tocca(const Stato&, Consegna consegna) {
 }
 
 uint8_t Persona::chiamataAlSollevamento() {
-    // Only the person's lead of a trick before the last waits for a call.
-    if (s.Primo_Di_Mano != kPosto || s.Mano_Num >= presePerSmazzata(s.Regole)) return kNessuna;
+    // Only the person's lead of a trick before the last waits for a call, and only where the
+    // rules take a call with the card.
+    if (s.Primo_Di_Mano != kPosto || s.Mano_Num >= presePerSmazzata(s.Regole) ||
+        controllo(s, Mossa{kPosto, s.Carta_Scelta, kVolo}) != Rifiuto::Nessuno)
+        return kNessuna;
     const Rif c = carta(s.Carta_Scelta);
     chiamata_ = kNessuna;
     f.muovi({Ctl::List1}, kListaInAttesaX, f.c(Ctl::List1).top);

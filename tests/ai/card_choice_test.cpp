@@ -43,6 +43,17 @@ TEST(SceltaCarta, LaSceltaEUnaMossaELaManoRestaComEra) {
     EXPECT_EQ(p.s.Seme_Esame, 3);
 }
 
+TEST(SceltaCarta, SenzaChiamateNelRegolamentoLaMossaNonNeHa) {
+    Posizione p;
+    p.mano(3, {den(4), cop(9), spa(5), bas(7), den(10)}).turno(3, 2, {0, bas(4), 0, 0});
+    p.s.Mano_Num = 1;
+    CasoContato cc;
+    Stato senza = p.s;
+    senza.Regole.chiamate = kChiamateDiNessuno;
+    EXPECT_EQ(scelgo_carta_da_giocare(p.s, cc.caso).chiamata, kVolo);
+    EXPECT_EQ(scelgo_carta_da_giocare(senza, cc.caso), (Mossa{3, bas(7), kNessuna}));
+}
+
 TEST(SceltaCarta, SceltaDiUnaMinoreComeLeAltre) {
     // Void in Coppe: Scelgo_una_minore picks the 5 of Denari.
     Posizione p;

@@ -273,6 +273,33 @@ TEST(ListaChiamate, LaCartaSollevataResta) {
     EXPECT_EQ(mano.partita.g.s.Ultima_Presa[1], giocata);
 }
 
+// Where the rules take no call, the person's lead goes on from its lift point at once, with no
+// call list to wait for.
+TEST(ListaChiamate, NessunaListaSeLeRegoleNonPrendonoChiamate) {
+    Opzioni o;
+    o.mazzo = mazzoCheIniziaCon({4, 5, 10, 6});
+    bool inAttesa = false;
+    Mano* m = nullptr;
+    Mano mano(
+        [&](const Stato& s) {
+            if (PersonaAutomatica::tocca(s)) m->partita.g.s.Regole.chiamate = kChiamateDiNessuno;
+            inAttesa |= s.Pos_Lista == kListaInAttesa;
+            return false;
+        },
+        o);
+    m = &mano;
+    Spia spia;
+    int segnale = -1;
+    spia.giocata = [&](const Stato& s) {
+        if (s.Turno == 1) segnale = s.Segnale[1];
+    };
+    spia.presa = [&](const Stato&) { throw FineProgramma{99}; };
+    mano.partita.g.osservatore = &spia;
+    EXPECT_EQ(mano.partita.esegui(), 99);
+    EXPECT_FALSE(inAttesa);
+    EXPECT_EQ(segnale, kNessuna);
+}
+
 TEST(CartaMouseUp, LaPressioneDestraMostraLaCartaELaRimette) {
     Mano* m = nullptr;
     int passo = 0;
