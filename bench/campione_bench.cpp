@@ -48,8 +48,7 @@ std::vector<Stato> posizioni(int smazzate) {
         while (!d.finita()) {
             d.inizioTurno();
             out.push_back(d.s);
-            scelgo_carta_da_giocare(d.s, caso);
-            d.registra();
+            d.registra(scelgo_carta_da_giocare(d.s, caso));
         }
     }
     return out;

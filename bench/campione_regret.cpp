@@ -76,8 +76,7 @@ int main(int argc, char** argv) {
                 somma.campione += perdita(campione::choose(v, budget, seme).card);
                 somma.posizioni += 1;
             }
-            scelgo_carta_da_giocare(d.s, caso);
-            d.registra();
+            d.registra(scelgo_carta_da_giocare(d.s, caso));
         }
     }
     std::printf("%d deals, budget %d ms: points given away per position (Esperto / Campione)\n",

@@ -11,6 +11,7 @@
 
 #include "ai/card_choice.h"
 #include "rules/game_state.h"
+#include "rules/move.h"
 #include "rules/random.h"
 #include "rules/trick_points.h"
 #include "rules/trick_winner.h"
@@ -44,25 +45,27 @@ void distribuisci(Stato& s, Casuale& mescola, int primo) {
     s.Segnale = {};
     s.Punti_Carte = {};
     s.Carte_Giocate = 0;
+    s.Mano_Num = 1;
+    s.Storia.clear();
     s.Turno = s.Primo_Di_Mano = static_cast<uint8_t>(primo);
 }
 
 // The trick winner and its points, as the trick loop finds them.
 void chiudiPresa(Stato& s) {
+    s.Mano_Num += 1;
     DETERMINO_TURNO(s);
     attribuisco_punteggio(s);
     s.Segnale = {};
 }
 
-// One card by the seat in Turno, put on the table; closes the trick after its fourth card.
+// One card by the seat in Turno, played by the rules; closes the trick after its fourth card.
 void giocaUnaCarta(Stato& s, Casuale& caso) {
-    scelgo_carta_da_giocare(s, caso);
-    s.Tavolo[s.Turno] = s.Carta_Scelta;
+    applicoMossa(s, scelgo_carta_da_giocare(s, caso));
     ++s.Carte_Giocate;
     if (s.Carte_Giocate % kPosti == 0) {
         chiudiPresa(s);
     } else {
-        s.Turno = prossimo(s.Turno);
+        s.Turno = prossimo(s.Regole, s.Turno);
     }
 }
 
@@ -97,8 +100,8 @@ void BM_SceltaCarta(benchmark::State& state) {
         }
         state.ResumeTiming();
         for (Stato& s : lotto) {
-            scelgo_carta_da_giocare(s, caso);
-            benchmark::DoNotOptimize(s.Carta_Scelta);
+            const Mossa m = scelgo_carta_da_giocare(s, caso);
+            benchmark::DoNotOptimize(m);
         }
         scelte += kLotto;
     }

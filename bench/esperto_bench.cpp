@@ -39,8 +39,7 @@ const std::vector<Stato>& posizioni() {
             while (!d.finita()) {
                 d.inizioTurno();
                 out.push_back(d.s);
-                scelgo_carta_da_giocare(d.s, caso);
-                d.registra();
+                d.registra(scelgo_carta_da_giocare(d.s, caso));
             }
         }
         return out;

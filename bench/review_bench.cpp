@@ -34,8 +34,7 @@ int main(int argc, char** argv) {
         d.mescolaEDistribuisci(k % kPosti + 1);
         while (!d.finita()) {
             d.inizioTurno();
-            scelgo_carta_da_giocare(d.s, caso);
-            d.registra();
+            d.registra(scelgo_carta_da_giocare(d.s, caso));
         }
         const double t0 = cpuMs();
         AnalisiSmazzata a(d.s.Storia);

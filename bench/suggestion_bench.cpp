@@ -37,12 +37,11 @@ int main(int argc, char** argv) {
             d.inizioTurno();
             if (d.s.Turno == 1) {
                 const double t0 = cpuMs();
-                const Consiglio c = consiglioPerLaPersona(d.s);
+                const Mossa c = consiglioPerLaPersona(d.s);
                 tempi.push_back(cpuMs() - t0);
                 if (c.carta == 0) std::fprintf(stderr, "nessun consiglio\n");
             }
-            scelgo_carta_da_giocare(d.s, caso);
-            d.registra();
+            d.registra(scelgo_carta_da_giocare(d.s, caso));
         }
     }
     std::printf("suggerimenti: %zu, mediana %.1f ms, 99%% %.1f ms, massimo %.1f ms\n", tempi.size(),

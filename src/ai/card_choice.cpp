@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ai/card_choice.h"
 
+#include <array>
+
 #include "ai/campione/campione.h"
 #include "ai/card_pickers.h"
 #include "ai/esperto/esperto.h"
@@ -9,7 +11,6 @@
 #include "ai/hand_queries.h"
 #include "ai/leading.h"
 #include "ai/oracolo/oracolo.h"
-#include "rules/playing.h"
 
 namespace tressette {
 
@@ -32,21 +33,39 @@ void ripiegoSulSeme(Stato& s, Casuale& caso) {
         if (ValCarta(voce) >= kValMinimoLiscio || soloOnori) ammessi.aggiungi(n);
     }
     s.Posto_Scelto = estraiPosto(ammessi, caso);
-    if (s.Posto_Scelto == 0) s.Posto_Scelto = postoObbligato(s, seme);
+    if (s.Posto_Scelto == 0) s.Posto_Scelto = postoLegale(s);
 }
 
-}  // namespace
+// What a level's choice writes of the seat's own card: the hand, its held-card marks, the card
+// and slot chosen and the call. Kept before the choice and put back after it, so that only the
+// move, once the rules apply it, changes them.
+struct CartaDelPosto {
+    explicit CartaDelPosto(const Stato& s)
+        : posto(s.Turno),
+          mano(s.Mani[posto]),
+          memoria(s.Memoria[posto]),
+          carta(s.Carta_Scelta),
+          slot(s.Posto_Scelto),
+          segnale(s.Segnale[posto]) {}
 
-void riportoScelta(Stato& s, const Stato& scelta) {
-    s.Carta_Scelta = scelta.Carta_Scelta;
-    s.Posto_Scelto = scelta.Posto_Scelto;
-    s.Mani = scelta.Mani;
-    s.Memoria = scelta.Memoria;
-    s.Segnale = scelta.Segnale;
-    static_cast<MemoriaDelComputer&>(s) = scelta;
-}
+    void rimetti(Stato& s) const {
+        s.Mani[posto] = mano;
+        s.Memoria[posto] = memoria;
+        s.Carta_Scelta = carta;
+        s.Posto_Scelto = slot;
+        s.Segnale[posto] = segnale;
+    }
 
-void scelgo_carta_da_giocare(Stato& s, Casuale& caso, const Livelli& livelli) {
+    uint8_t posto;
+    std::array<uint8_t, 12> mano;
+    std::array<Testo10, 5> memoria;
+    uint8_t carta, slot, segnale;
+};
+
+// The level's choice, written in the record as its pickers and searches write it: Posto_Scelto
+// names the slot (0 when the hand holds no card) and Segnale(Turno) the call; a search also
+// marks the card played.
+void sceltaDelLivello(Stato& s, Casuale& caso, const Livelli& livelli) {
     // A seat at the Esperto or Campione level plays by its search (the Oracolo, in the
     // simulator, by the open-handed solver); it falls back on the rules below only when the
     // deal's record does not add up.
@@ -82,12 +101,32 @@ void scelgo_carta_da_giocare(Stato& s, Casuale& caso, const Livelli& livelli) {
         contaRipiego();
         s.Posto_Scelto = postoLegale(s);
     }
-    // Only a hand with no card left gets here without a slot.
-    if (s.Posto_Scelto == 0) {
-        s.Carta_Scelta = 0;
-        return;
+}
+
+}  // namespace
+
+void riportoMemoria(Stato& s, const Stato& scelta) {
+    static_cast<MemoriaDelComputer&>(s) = scelta;
+    s.Segnale = scelta.Segnale;
+}
+
+Mossa scelgo_carta_da_giocare(Stato& s, Casuale& caso, const Livelli& livelli) {
+    const CartaDelPosto prima(s);
+    sceltaDelLivello(s, caso, livelli);
+    // Only a hand with no card left ends without a slot.
+    Mossa m{s.Turno, s.Posto_Scelto != 0 ? prima.mano[s.Posto_Scelto] : uint8_t{0},
+            s.Segnale[s.Turno]};
+    prima.rimetti(s);
+    // A choice that the rules would refuse (a state gone out of step) gives way to the seat's
+    // lowest legal card, without a call.
+    if (m.carta != 0 && !carteGiocabili(s, s.Turno).contiene(m.carta)) {
+        contaRipiego();
+        const uint8_t posto = postoLegale(s);
+        m = {s.Turno, posto != 0 ? s.Mani[s.Turno][posto] : uint8_t{0}, kNessuna};
     }
-    giocoLaCarta(s, s.Turno, s.Posto_Scelto);
+    // A call the rules do not take is not made.
+    if (controllo(s, m) == Rifiuto::ChiamataNonValida) m.chiamata = kNessuna;
+    return m;
 }
 
 }  // namespace tressette

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ai/fallback_pick.h"
 
-#include "ai/hand_queries.h"
+#include "rules/move.h"
 
 namespace tressette {
 
@@ -15,20 +15,12 @@ uint8_t estraiPosto(const PostiAmmessi& ammessi, Casuale& caso) {
     return ammessi.posti[static_cast<int>(caso.r() * ammessi.quanti)];
 }
 
-uint8_t postoObbligato(const Stato& s, int seme) {
-    uint8_t primo = 0;
-    for (int n = 1; n <= kCartePerMano; ++n) {
-        const uint8_t voce = s.Mani[s.Turno][n];
-        if (!inMano(voce)) continue;
-        if (Seme(voce) == seme) return static_cast<uint8_t>(n);
-        if (primo == 0) primo = static_cast<uint8_t>(n);
-    }
-    return primo;
-}
-
 uint8_t postoLegale(const Stato& s) {
-    const bool segue = s.Turno != s.Primo_Di_Mano;
-    return postoObbligato(s, segue ? Seme(s.Tavolo[s.Primo_Di_Mano]) : 0);
+    const InsiemeCarte ammesse = carteGiocabili(s, s.Turno);
+    for (int n = 1; n <= kCartePerMano; ++n) {
+        if (ammesse.contiene(s.Mani[s.Turno][n])) return static_cast<uint8_t>(n);
+    }
+    return 0;
 }
 
 uint64_t ripieghiUsati() {

@@ -26,11 +26,8 @@ struct PostiAmmessi {
 // One uniform draw among the admitted slots, the generator re-seeded first; 0 when none.
 uint8_t estraiPosto(const PostiAmmessi& ammessi, Casuale& caso);
 
-// The seat's lowest unplayed slot of the suit, or when it holds none of that suit its lowest
-// unplayed slot; 0 only for a hand with no card left.
-uint8_t postoObbligato(const Stato& s, int seme);
-
-// The same for the suit the seat must follow: the suit led when it follows, none when it leads.
+// The lowest slot of the seat in Turno that holds one of its legal cards (rules/move.h); 0 only
+// for a hand with no card left.
 uint8_t postoLegale(const Stato& s);
 
 // How many times, in this thread, a fallback step has been entered. A consistent game leaves

@@ -12,6 +12,7 @@
 
 #include "ai/review/deal_review.h"
 #include "form/context.h"
+#include "rules/move.h"
 
 namespace tressette {
 
@@ -91,12 +92,9 @@ class Aiuti : public ParteDelGioco {
     double suggeritaTop_ = 0;
 };
 
-// The card and call the strongest computer level would play for seat 1 on this record, seeing
-// only what seat 1 may know; deterministic for a record. Safe on any thread.
-struct Consiglio {
-    uint8_t carta = 0;
-    uint8_t chiamata = 0;
-};
-Consiglio consiglioPerLaPersona(const Stato& s);
+// The move (card and call) the strongest computer level would make for seat 1 on this record,
+// seeing only what seat 1 may know; deterministic for a record; card 0 when there is none. Safe
+// on any thread.
+Mossa consiglioPerLaPersona(const Stato& s);
 
 }  // namespace tressette

@@ -5,6 +5,7 @@
 
 #include "aids/aiuti.h"
 #include "form/seat_geometry.h"
+#include "rules/move.h"
 
 namespace tressette {
 
@@ -13,8 +14,8 @@ constexpr double kSopraLaCarta = 4;  // the bar's distance above the card's top 
 }  // namespace
 
 bool Aiuti::toccaAllaPersona() const {
-    return s.Stato_Click == kClickAccettati && s.Carta_Scelta == 0 && s.Turno == 1 &&
-           s.Messaggio.empty();
+    return s.Stato_Click == kClickAccettati && s.Carta_Scelta == 0 &&
+           s.Turno == kPostoDellaPersona && s.Messaggio.empty();
 }
 
 bool Aiuti::puoAffrettare() const {
@@ -27,15 +28,9 @@ bool Aiuti::puoAffrettare() const {
 
 std::vector<uint8_t> Aiuti::giocabili() const {
     std::vector<uint8_t> mano;
-    for (int i = 1; i <= kCartePerMano; ++i) {
-        const uint8_t c = s.Mani[1][i];
-        if (c != 0 && !giocata(c) && f.c(carta(c)).tag == kInMano) mano.push_back(c);
-    }
-    const uint8_t semeGiocato = s.Primo_Di_Mano == 1 ? 0 : Seme(s.Tavolo[s.Primo_Di_Mano]);
-    const bool haSeme =
-        std::any_of(mano.begin(), mano.end(), [&](uint8_t c) { return Seme(c) == semeGiocato; });
-    if (semeGiocato != 0 && haSeme)
-        std::erase_if(mano, [&](uint8_t c) { return Seme(c) != semeGiocato; });
+    carteGiocabili(s, 1).perOgni([&](uint8_t c) {
+        if (f.c(carta(c)).tag == kInMano) mano.push_back(c);
+    });
     std::sort(mano.begin(), mano.end(),
               [&](uint8_t a, uint8_t b) { return f.c(carta(a)).left < f.c(carta(b)).left; });
     return mano;
@@ -56,7 +51,7 @@ void Aiuti::spostaEvidenza(int verso) {
     const Controllo& c = f.c(carta(evidenziata_));
     double destra = c.left + c.width;
     for (int i = 1; i <= kCartePerMano; ++i) {
-        const uint8_t altra = s.Mani[1][i];
+        const uint8_t altra = s.Mani[kPostoDellaPersona][i];
         if (altra == 0 || giocata(altra) || altra == evidenziata_) continue;
         const double l = f.c(carta(altra)).left;
         if (l > c.left && l < destra) destra = l;

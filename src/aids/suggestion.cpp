@@ -18,24 +18,24 @@ constexpr double kSollevata = 14;  // how far the hinted card rises from the fan
 uint32_t semeDelMomento(const Stato& s) {
     uint32_t h = 2166136261u;
     auto mescola = [&](uint32_t x) { h = (h ^ x) * 16777619u; };
-    for (int i = 1; i <= kCartePerMano; ++i) mescola(s.Mani[1][i]);
+    for (int i = 1; i <= kCartePerMano; ++i) mescola(s.Mani[kPostoDellaPersona][i]);
     for (const Giocata& g : s.Storia) mescola(g.carta | (g.segnale << 8u));
     mescola(s.Smazzata);
     return h;
 }
 }  // namespace
 
-Consiglio consiglioPerLaPersona(const Stato& stato) {
+Mossa consiglioPerLaPersona(const Stato& stato) {
     // The strongest level, the Campione, records nothing; when the record does not add up for
-    // it, the seat's choice by rule is made on a copy.
+    // it, the seat's choice by rule is made on a copy (the choice changes the computer player's
+    // memory).
     const ConsiglioCampione c = consiglioCampione(stato, semeDelMomento(stato));
-    if (c.carta != 0) return {c.carta, c.chiamata};
+    if (c.carta != 0) return {1, c.carta, c.chiamata};
     Stato copia = stato;
     Casuale caso(semiInSequenza(semeDelMomento(stato)));
     Livelli livelli;
     livelli.perPosto[1] = kLivelloNormale;
-    scelgo_carta_da_giocare(copia, caso, livelli);
-    return {copia.Carta_Scelta, copia.Segnale[1]};
+    return scelgo_carta_da_giocare(copia, caso, livelli);
 }
 
 std::string Aiuti::nomeCarta(uint8_t c) const {
@@ -50,10 +50,11 @@ void Aiuti::suggerimento_Click() {
     if (!suggerimentoDisponibile()) return;
     togliSuggerimento();
     const uint8_t giocate = s.Carte_Giocate;
-    const Consiglio c =
-        eventi.inDisparte([copia = Stato(s)] { return consiglioPerLaPersona(copia); });
-    // The person may have played meanwhile: a hint for a moment gone is dropped.
-    if (!toccaAllaPersona() || s.Carte_Giocate != giocate || c.carta == 0) return;
+    const Mossa c = eventi.inDisparte([copia = Stato(s)] { return consiglioPerLaPersona(copia); });
+    // The person may have played meanwhile: a hint for a moment gone is dropped, and so is one
+    // the rules would not take.
+    if (!toccaAllaPersona() || s.Carte_Giocate != giocate || controllo(s, c) != Rifiuto::Nessuno)
+        return;
     const Rif r = carta(c.carta);
     suggerita_ = c.carta;
     suggeritaTop_ = f.c(r).top;

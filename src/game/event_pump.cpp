@@ -18,7 +18,7 @@ Gioco::Gioco(FinestraDelGioco& finestra, Piattaforma& piattaforma,
       p(piattaforma),
       casuale(semi ? std::move(*semi) : semiDalTempo(piattaforma)),
       eventi(piattaforma, *this),
-      persona(contesto()),
+      persona(contesto(), *this),
       tavola(contesto()),
       punteggi(contesto()),
       suoni(contesto()),
@@ -111,7 +111,8 @@ void Gioco::gestisci(const Evento& e) {
             }
             break;
         case T::SceltaLista:
-            if (const auto r = controllo(); r && r->ctl == Ctl::List1) tavola.List1_Click(e.indice);
+            if (const auto r = controllo(); r && r->ctl == Ctl::List1)
+                persona.List1_Click(e.indice);
             break;
         case T::TestoCambiato:
             if (const auto r = controllo(); r && r->ctl == Ctl::TxtPlayer)

@@ -19,6 +19,7 @@
 #include "match/partita_in_corso.h"
 #include "media/suoni.h"
 #include "platform/platform.h"
+#include "player/computer_seat.h"
 #include "player/persona.h"
 #include "record/statistiche.h"
 #include "rules/game_state.h"
@@ -36,7 +37,7 @@ struct FineProgramma {
     int codice = 0;
 };
 
-class Gioco : public Dispatcher, public Servizi {
+class Gioco : public Dispatcher, public Servizi, public AttornoAllaScelta {
   public:
     // Without a seed source the generator is seeded from the time of day.
     Gioco(FinestraDelGioco& finestra, Piattaforma& piattaforma,
@@ -61,6 +62,10 @@ class Gioco : public Dispatcher, public Servizi {
     Aiuti aiuti;
     PartitaInCorso partita;   // the match file
     Statistiche statistiche;  // the person's record
+
+    // The seats of the table, by seat 1..4: the person at this window, and the computer seats.
+    PostoDelComputer computer{s, casuale, livelli, eventi};
+    std::array<Posto*, kPosti + 1> posti{nullptr, &persona, &computer, &computer, &computer};
 
     // --- Start-up and the match loop ---
     void Form_Load();
@@ -106,12 +111,21 @@ class Gioco : public Dispatcher, public Servizi {
     void Set_Write() override { configurazione.Set_Write(); }
     Osservatore& oss() override;
 
+    // --- AttornoAllaScelta ---
+    void sceltaIniziata() override;
+    void sceltaFatta() override;
+
   private:
     const std::string& tr(Testo t) const { return testo(s.Lingua, t); }
     Contesto contesto();
     void chiudoPresa();
-    void sceltaDelComputer();  // the card of the computer seat in Turno
-    void tavolaRipresa();      // the table of a resumed deal, as it stood between two tricks
+    // The move of the seat in Turno, asked for and applied by the rules.
+    void giocoLaMossa(Posto& posto);
+    // The seat that plays `posto` at this table.
+    Posto& postoDi(int posto) { return *posti[posto]; }
+    // True when the table rests after the card just played by `chi`.
+    bool pausaDopoLaCarta(const Posto& chi, bool presaChiusa);
+    void tavolaRipresa();  // the table of a resumed deal, as it stood between two tricks
 };
 
 }  // namespace tressette

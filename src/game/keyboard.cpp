@@ -56,7 +56,7 @@ void Gioco::tasto(int codice) {
     if (chiamataInAttesa) {
         const int lettera = chiamataDellaLettera(codice);
         if (lettera >= 0) {
-            tavola.List1_Click(lettera);
+            persona.List1_Click(lettera);
             return;
         }
         const int scelta = f.c(Ctl::List1).selezione;
@@ -64,7 +64,7 @@ void Gioco::tasto(int codice) {
             case tasti::kSu:
             case tasti::kGiu: {
                 if (!listaAperta) {
-                    tavola.apriLista();
+                    persona.apriLista();
                     f.selezione({Ctl::List1}, 0);
                     return;
                 }
@@ -74,12 +74,12 @@ void Gioco::tasto(int codice) {
             }
             case tasti::kInvio:
                 if (listaAperta && scelta >= 0)
-                    tavola.List1_Click(scelta);
+                    persona.List1_Click(scelta);
                 else
                     persona.carta_MouseDown(s.Carta_Scelta, kSinistro);  // on, without a call
                 return;
             case tasti::kEsc:
-                if (listaAperta) tavola.chiudiLista();
+                if (listaAperta) persona.chiudiLista();
                 return;
             default:
                 break;

@@ -1,12 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The ten tricks of a deal, card by card: the person's card by click, the computer seats' by the
-// computer player. After every fourth card the trick's winner is found, its points credited and
-// the cards gathered; the winner leads the next trick.
-#include "ai/card_choice.h"
+// The ten tricks of a deal, card by card, one path for every seat: the turn starts, the seat in
+// Turno chooses (the person by a click or a key, a computer seat by the computer player), the
+// rules check and apply its move, the table shows it. After the last card of a trick its winner
+// is found, its points credited and the cards gathered; the winner leads the next trick.
+#include <memory>
+#include <optional>
+
 #include "events/timings.h"
 #include "game/gioco.h"
 #include "rules/deal_start.h"
-#include "rules/declarations.h"
+#include "rules/move.h"
 #include "rules/playing.h"
 
 namespace tressette {
@@ -14,6 +17,18 @@ namespace tressette {
 namespace {
 constexpr int kManoSenzaAccusi = 3;  // the declaration boxes are hidden from this trick on
 }  // namespace
+
+void Gioco::sceltaIniziata() {
+    aiuti.aggiornaMenu();
+    aiuti.guida(s.Primo_Di_Mano == Persona::kPosto ? Passo::Apertura : Passo::TuoTurno);
+}
+
+void Gioco::sceltaFatta() {
+    aiuti.togliEvidenza();
+    aiuti.togliSuggerimento();
+    aiuti.aggiornaMenu();
+    tavola.sollevo_carta();
+}
 
 void Gioco::chiudoPresa() {
     chiudoLaPresa(s);
@@ -25,23 +40,21 @@ void Gioco::chiudoPresa() {
     salvoPartita(PuntoSicuro::Mani);
 }
 
-void Gioco::sceltaDelComputer() {
-    if (!livelli.cerca(s, s.Turno)) {
-        scelgo_carta_da_giocare(s, casuale, livelli);
-        return;
+void Gioco::giocoLaMossa(Posto& posto) {
+    // A move the rules refuse changes nothing, and the seat is asked again.
+    for (;;) {
+        const auto arrivata = std::make_shared<std::optional<Mossa>>();
+        posto.tocca(s, [arrivata](const Mossa& m) { *arrivata = m; });
+        eventi.waitUntil([&] { return arrivata->has_value(); });
+        if (applicoMossa(s, **arrivata) == Rifiuto::Nessuno) return;
     }
-    // A search runs off the window's thread on copies of the record and the generator: the
-    // window goes on answering meanwhile, and the choice is then applied here.
-    struct Esito {
-        Stato scelta;
-        Casuale caso;
-    };
-    Esito esito = eventi.inDisparte([scelta = s, caso = casuale, liv = livelli]() mutable {
-        scelgo_carta_da_giocare(scelta, caso, liv);
-        return Esito{std::move(scelta), std::move(caso)};
-    });
-    riportoScelta(s, esito.scelta);
-    casuale = std::move(esito.caso);
+}
+
+bool Gioco::pausaDopoLaCarta(const Posto& chi, bool presaChiusa) {
+    // After the person's own card the table rests only while the trick goes on; after another
+    // seat's card it rests, unless the turn passes to the person within the trick.
+    if (presaChiusa) return !chi.allaFinestra();
+    return chi.allaFinestra() || !postoDi(s.Turno).allaFinestra();
 }
 
 void Gioco::gioco(bool ripresa) {
@@ -58,52 +71,18 @@ void Gioco::gioco(bool ripresa) {
             for (int posto = 1; posto <= kPosti; ++posto)
                 f.visibile({Ctl::TxtAccuso, posto}, false);
         }
-        if (s.Turno == 1) {
-            // The person's turn: wait for an acceptable card.
-            do {
-                s.Stato_Click = kClickAccettati;
-                s.Carta_Scelta = 0;
-                s.Carte_Giocate += 1;
-                if (annunciaAccusi(s.Carte_Giocate)) punteggi.dichiaro_accuso();
-                aiuti.aggiornaMenu();
-                aiuti.guida(s.Primo_Di_Mano == 1 ? Passo::Apertura : Passo::TuoTurno);
-                eventi.waitUntil([&] { return s.Carta_Scelta != 0; });
-                aiuti.togliEvidenza();
-                aiuti.togliSuggerimento();
-                aiuti.aggiornaMenu();
-                if (s.Ripeti_Scelta != 1) break;
-                s.Carte_Giocate -= 1;
-            } while (true);
-            s.Stato_Click = kClickBloccati;
-            sulTavolo(s);
-            oss().cartaGiocata(s);
-            tavola.muovo_carta_da_giocare();
-            registroLaGiocata(s);
-            if (s.Carte_Giocate % kPosti == 0) {
-                chiudoPresa();
-                if (s.Carte_Giocate == kCarte) return;
-                continue;  // the next trick starts at once
-            }
-            eventi.ritardo(tempi::kTraGiocate);
-            s.Turno = 2;  // seat 2 plays next, without a further pause
-        } else {
-            s.Carte_Giocate += 1;
-            s.Stato_Click = kClickBloccati;
-            if (annunciaAccusi(s.Carte_Giocate)) punteggi.dichiaro_accuso();
-            sceltaDelComputer();
-            sulTavolo(s);
-            oss().cartaGiocata(s);
-            tavola.muovo_carta_da_giocare();
-            registroLaGiocata(s);
-            if (s.Carte_Giocate % kPosti == 0) {
-                chiudoPresa();
-                if (s.Carte_Giocate == kCarte) return;
-                eventi.ritardo(tempi::kTraGiocate);
-                continue;
-            }
-            s.Turno = prossimo(s.Turno);
-            if (s.Turno != 1) eventi.ritardo(tempi::kTraGiocate);
+        s.Stato_Click = kClickBloccati;
+        if (inizioDelTurno(s)) punteggi.dichiaro_accuso();
+        Posto& posto = postoDi(s.Turno);
+        giocoLaMossa(posto);
+        oss().cartaGiocata(s);
+        tavola.muovo_carta_da_giocare(posto.allaFinestra());
+        const bool presaChiusa = dopoLaMossa(s);
+        if (presaChiusa) {
+            chiudoPresa();
+            if (s.Carte_Giocate == kCarte) return;
         }
+        if (pausaDopoLaCarta(posto, presaChiusa)) eventi.ritardo(tempi::kTraGiocate);
     }
 }
 

@@ -52,9 +52,4 @@ constexpr bool giocata(uint8_t voce) {
     return voce > kGiocata;
 }
 
-// The next seat in play order: 4 wraps to 1.
-constexpr uint8_t prossimo(int posto) {
-    return static_cast<uint8_t>(posto % 4 + 1);
-}
-
 }  // namespace tressette

@@ -16,12 +16,6 @@ constexpr int kPuntiQuattro = 4;
 constexpr int kPuntiTre = 3;
 constexpr int kPuntiNapoletana = 3;
 
-// When declarations are announced in the classic game (cards 5..8 of the deal); a caller that
-// has the match's rule book asks annunciaAccusi(s.Regole, ...) instead.
-constexpr bool annunciaAccusi(int carteGiocate) {
-    return annunciaAccusi(regoleClassiche(), carteGiocate);
-}
-
 // Fills Accusi from the dealt hands, Accuso_Dichiarato with what each seat at the table will
 // announce, and adds each seat's declaration points to Punti_Accuso; without declarations in
 // the rule book, nothing is found.

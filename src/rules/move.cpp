@@ -13,7 +13,7 @@ InsiemeCarte carteGiocabili(const Stato& s, int posto) {
     const uint8_t semeGiocato = segue ? Seme(s.Tavolo[s.Primo_Di_Mano]) : 0;
     for (int n = 1; n <= kCartePerMano; ++n) {
         const uint8_t c = s.Mani[posto][n];
-        if (c == 0 || giocata(c)) continue;
+        if (c == 0 || c > kCarte) continue;  // an empty slot, or a card played
         tenute.aggiungi(c);
         if (semeGiocato != 0 && Seme(c) == semeGiocato) delSeme.aggiungi(c);
     }
@@ -38,8 +38,8 @@ Rifiuto applicoMossa(Stato& s, const Mossa& m) {
     if (rifiuto != Rifiuto::Nessuno) return rifiuto;
     giocoLaCarta(s, m.posto, postoDellaCarta(s, m.posto, m.carta));
     s.Segnale[m.posto] = m.chiamata;
-    sulTavolo(s);
-    registroLaGiocata(s);
+    s.Tavolo[m.posto] = m.carta;
+    s.Storia.push_back({m.posto, m.carta, m.chiamata});
     return Rifiuto::Nessuno;
 }
 

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "rules/playing.h"
 
+#include "rules/rule_book.h"
 #include "rules/trick_points.h"
 #include "rules/trick_winner.h"
 
@@ -9,6 +10,25 @@ namespace tressette {
 namespace {
 constexpr char kSegnoGiocata = ' ';  // Memoria: the card is no longer held
 }  // namespace
+
+bool inizioDelTurno(Stato& s) {
+    s.Carte_Giocate += 1;
+    if (!annunciaAccusi(s.Regole, s.Carte_Giocate)) return false;
+    s.Accuso_Annunciato[s.Turno] = true;
+    return true;
+}
+
+bool dopoLaMossa(Stato& s) {
+    if (presaCompleta(s.Regole, s.Carte_Giocate)) return true;
+    s.Turno = prossimo(s.Regole, s.Turno);
+    return false;
+}
+
+void chiudoLaPresa(Stato& s) {
+    s.Mano_Num += 1;
+    DETERMINO_TURNO(s);
+    attribuisco_punteggio(s);
+}
 
 void giocoLaCarta(Stato& s, int posto, int slot) {
     uint8_t& voce = s.Mani[posto][slot];
@@ -23,20 +43,6 @@ int postoDellaCarta(const Stato& s, int posto, uint8_t carta) {
         if (s.Mani[posto][n] == carta) return n;
     }
     return 0;
-}
-
-void sulTavolo(Stato& s) {
-    s.Tavolo[s.Turno] = s.Carta_Scelta;
-}
-
-void registroLaGiocata(Stato& s) {
-    s.Storia.push_back({s.Turno, s.Carta_Scelta, s.Segnale[s.Turno]});
-}
-
-void chiudoLaPresa(Stato& s) {
-    s.Mano_Num += 1;
-    DETERMINO_TURNO(s);
-    attribuisco_punteggio(s);
 }
 
 }  // namespace tressette

@@ -22,6 +22,10 @@ class Posto {
     // The seat in Turno is to play in the state `s`: it chooses and hands its move to
     // `consegna`, exactly once.
     virtual void tocca(const Stato& s, Consegna consegna) = 0;
+
+    // True for the person at this window: its card is lifted while it chooses its call, and no
+    // pause keeps it waiting for its turn.
+    virtual bool allaFinestra() const { return false; }
 };
 
 }  // namespace tressette

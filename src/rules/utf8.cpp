@@ -10,6 +10,7 @@ namespace {
 constexpr char32_t kPrimaSillabaHangul = 0xAC00, kUltimaSillabaHangul = 0xD7A3;
 constexpr char32_t kFinaliHangul = 28;  // each leading-vowel pair, then 27 trailing consonants
 constexpr char32_t kCarattereCR = '\r', kCarattereLF = '\n';
+constexpr char32_t kPrimoStampabile = 0x20, kCancella = 0x7F, kPrimoNonAscii = 0x80;
 
 bool continuazione(unsigned char b) {
     return (b & 0xC0) == 0x80;
@@ -18,6 +19,9 @@ bool continuazione(unsigned char b) {
 }  // namespace
 
 Rottura rottura(char32_t c) {
+    // ASCII, most of every text: the C0 controls and DEL are controls, the rest break alike.
+    if (c < kPrimoNonAscii)
+        return c < kPrimoStampabile || c == kCancella ? Rottura::Controllo : Rottura::Altro;
     if (c >= kPrimaSillabaHangul && c <= kUltimaSillabaHangul)
         return (c - kPrimaSillabaHangul) % kFinaliHangul == 0 ? Rottura::LV : Rottura::LVT;
     const std::span<const IntervalloRottura> t = tabellaRotture();

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The table: the seat labels, the computer hands' backs, the clock, a played card's way to its
-// place with the person's call list and the calls' animations, and the gathering of a trick.
+// place with the calls' animations, and the gathering of a trick.
 
 #include <array>
 #include <cstdint>
@@ -18,12 +18,13 @@ class Tavola : public ParteDelGioco {
     // The playing seat's row of backs, one back fewer.
     void cancella_dorso();
     void Timer3_Timer();
-    void muovo_carta_da_giocare();
-    void List1_Click(int indice);
-    // The call list beside the led card waiting for its call, and closed again (the card still
-    // waits): for the keys.
-    void apriLista();
-    void chiudiLista();
+    // The card in Carta_Scelta of the seat in Turno, just played, to its place on the table:
+    // first to its lift point beside the seat's hand, unless it stands there already
+    // (`sollevata`: the person's card, lifted while the person chose its call), then the call's
+    // animation if the seat made one.
+    void muovo_carta_da_giocare(bool sollevata = false);
+    // The jump to the lift point alone.
+    void sollevo_carta();
     void liscio();
     void busso();
     void striscio();

@@ -183,12 +183,19 @@ void Superficie::rettangoloPieno(double x1, double y1, double x2, double y2, Col
     // after every card).
     const double l = std::min(x1, x2), r = std::max(x1, x2);
     const double t = std::min(y1, y2), b = std::max(y1, y2);
-    compatta();
-    std::erase_if(elenco_, [&](const Disegno& d) {
-        return std::min(d.x1, d.x2) >= l && std::max(d.x1, d.x2) <= r &&
-               std::min(d.y1, d.y2) >= t && std::max(d.y1, d.y2) <= b;
-    });
-    superato_.assign(elenco_.size(), false);
+    // One pass drops those and the texts written again since (as compatta does).
+    size_t k = 0;
+    for (size_t i = 0; i < elenco_.size(); ++i) {
+        const Disegno& d = elenco_[i];
+        const bool coperto = std::min(d.x1, d.x2) >= l && std::max(d.x1, d.x2) <= r &&
+                             std::min(d.y1, d.y2) >= t && std::max(d.y1, d.y2) <= b;
+        if (superato_[i] || coperto) continue;
+        if (k != i) elenco_[k] = std::move(elenco_[i]);
+        ++k;
+    }
+    elenco_.resize(k);
+    superato_.assign(k, false);
+    superati_ = 0;
     aggiungi({Disegno::Tipo::RettangoloPieno, x1, y1, x2, y2, c, 0, {}, {}});
 }
 
@@ -200,6 +207,7 @@ void Superficie::dipingi(Immagine immagine, double x, double y, double w, double
 
 int Menu::aggiungi(int voce, int indice, std::string caption, int genitore, std::string nome) {
     voci_.push_back({voce, indice, std::move(caption), false, true, genitore, std::move(nome)});
+    indicizza(static_cast<int>(voci_.size()) - 1);
     ++versione_;
     return static_cast<int>(voci_.size()) - 1;
 }
@@ -211,10 +219,26 @@ void Menu::rimuovi(int voce, int indice) {
     for (VoceMenu& v : voci_) {
         if (v.genitore > p) --v.genitore;
     }
+    indice_.clear();
+    for (size_t i = 0; i < voci_.size(); ++i) indicizza(static_cast<int>(i));
     ++versione_;
 }
 
+void Menu::indicizza(int p) {
+    const VoceMenu& v = voci_[p];
+    if (v.voce < 0 || v.indice < 0) return;  // found by the scan below
+    const auto voce = static_cast<size_t>(v.voce), indice = static_cast<size_t>(v.indice);
+    if (indice_.size() <= voce) indice_.resize(voce + 1);
+    std::vector<int>& perIndice = indice_[voce];
+    if (perIndice.size() <= indice) perIndice.resize(indice + 1, -1);
+    if (perIndice[indice] < 0) perIndice[indice] = p;  // the first item of the pair counts
+}
+
 int Menu::posizione(int voce, int indice) const {
+    if (voce >= 0 && indice >= 0) {
+        const auto v = static_cast<size_t>(voce), i = static_cast<size_t>(indice);
+        return v < indice_.size() && i < indice_[v].size() ? indice_[v][i] : -1;
+    }
     for (size_t i = 0; i < voci_.size(); ++i) {
         if (voci_[i].voce == voce && voci_[i].indice == indice) return static_cast<int>(i);
     }

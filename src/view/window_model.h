@@ -204,7 +204,11 @@ class Menu {
 
   private:
     VoceMenu& cerca(int voce, int indice);
+    void indicizza(int posizione);  // the item at `posizione` entered in indice_
     std::vector<VoceMenu> voci_;
+    // Where each item is, by voce and indice (-1: none): the game looks its items up at every
+    // turn.
+    std::vector<std::vector<int>> indice_;
     uint64_t versione_ = 0;
 };
 

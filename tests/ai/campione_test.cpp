@@ -17,6 +17,7 @@
 #include "ai/solver/solver.h"
 #include "esperto_fixture.h"
 #include "hidden_hands.h"
+#include "rules/move.h"
 
 namespace tressette {
 namespace {
@@ -44,7 +45,8 @@ Esito sceltaConSeme(Stato s, uint32_t seme) {
     Casuale caso(semiInSequenza(seme));
     const int p = s.Turno;
     const uint8_t delCompagno = s.Segnale[compagnoDi(s.Regole, p)];
-    scelgo_carta_da_giocare(s, caso, livelliCampione(p));
+    EXPECT_EQ(applicoMossa(s, scelgo_carta_da_giocare(s, caso, livelliCampione(p))),
+              Rifiuto::Nessuno);
     const uint8_t compagno = s.Segnale[compagnoDi(s.Regole, p)];
     return {s.Carta_Scelta, s.Posto_Scelto,
             s.Segnale[p],   compagno == delCompagno ? kInvariata : compagno,
@@ -171,8 +173,7 @@ TEST(Campione, RispondeAlBussoAncheQuandoRisolve) {
         ASSERT_EQ(v.partnerBussoSuit, Seme(bussata) - 1);
         ASSERT_TRUE(campione::solvesAt(kTempo, kCarte - static_cast<int>(d.s.Storia.size())));
         const esperto::Cards ammesse = esperto::allowedCards(v);
-        scelgo_carta_da_giocare(d.s, caso, d.livelli);
-        d.registra();
+        d.registra(scelgo_carta_da_giocare(d.s, caso, d.livelli));
         const int carta = esperto::indexOfCode(d.s.Storia.back().carta);
         SCOPED_TRACE(::testing::Message() << "deal " << k << " answers " << carta);
         EXPECT_NE(ammesse & esperto::bit(carta), 0u);

@@ -144,8 +144,7 @@ TEST(CarteVeloci, LeCarteLeciteDellaVistaSonoQuelleDelleRegole) {
             const Cards regole = cardsOf(carteGiocabili(d.s, d.s.Turno));
             ASSERT_EQ(esperto::legalCards(v), regole) << "deal " << k << " card " << posizioni;
             ASSERT_EQ(carteLecite(d.s), regole);
-            scelgo_carta_da_giocare(d.s, caso);
-            d.registra();
+            ASSERT_EQ(d.registra(scelgo_carta_da_giocare(d.s, caso)), Rifiuto::Nessuno);
             ++posizioni;
         }
     }

@@ -10,6 +10,8 @@
 #include "ai/fallback_pick.h"
 #include "ai/hand_queries.h"
 #include "ai_fixture.h"
+#include "deal_driver.h"
+#include "rules/move.h"
 #include "support/case_names.h"
 
 namespace tressette {
@@ -19,36 +21,68 @@ TRESSETTE_CASI_PER_NOME
 
 using namespace prova;
 
-TEST(SceltaCarta, RegistraLaCartaGiocata) {
-    // Following a Bastoni lead with the 7 of Bastoni, the seat's only one, in slot 4.
+TEST(SceltaCarta, LaSceltaEUnaMossaELaManoRestaComEra) {
+    // Following a Bastoni lead with the 7 of Bastoni, the seat's only one, in slot 4, with a volo.
     Posizione p;
     p.mano(3, {den(4), cop(9), spa(5), bas(7), den(10)}).turno(3, 2, {0, bas(4), 0, 0});
+    p.s.Carta_Scelta = bas(4);
+    p.s.Posto_Scelto = 7;
+    const Stato prima = p.s;
     CasoContato cc;
-    scelgo_carta_da_giocare(p.s, cc.caso);
-    EXPECT_EQ(p.s.Carta_Scelta, 27);
-    EXPECT_EQ(p.s.Posto_Scelto, 4);
-    EXPECT_EQ(p.s.Mani[3][4], 127);
-    EXPECT_EQ(p.s.Memoria[3][3][7], ' ');
-    EXPECT_EQ(p.s.Segnale[3], kVolo);
-    // The queries now see the card as gone.
-    EXPECT_EQ(Quante(p.s, 3), 0);
-    EXPECT_EQ(Trovo_Carta(p.s, 7, 3), 0);
-    EXPECT_EQ(Carta_Uscita(p.s, 7, 3), kVero);
-    // The rest of the hand is untouched.
-    EXPECT_EQ(p.s.Mani[3][1], den(4));
-    EXPECT_EQ(p.s.Memoria[3][1][4], kSegnoTenuta);
+    EXPECT_EQ(scelgo_carta_da_giocare(p.s, cc.caso), (Mossa{3, bas(7), kVolo}));
+    // The move is for the rules to play: the hand, its marks, the table and the calls are as
+    // they were, and the queries still see the card in the hand.
+    EXPECT_EQ(p.s.Mani, prima.Mani);
+    EXPECT_EQ(p.s.Memoria, prima.Memoria);
+    EXPECT_EQ(p.s.Tavolo, prima.Tavolo);
+    EXPECT_EQ(p.s.Segnale, prima.Segnale);
+    EXPECT_EQ(p.s.Carta_Scelta, bas(4));
+    EXPECT_EQ(p.s.Posto_Scelto, 7);
+    EXPECT_EQ(Trovo_Carta(p.s, 7, 3), 4);
+    // What the player remembers is its own: the suit it examined.
+    EXPECT_EQ(p.s.Seme_Esame, 3);
 }
 
-TEST(SceltaCarta, SceltaDiUnaMinoreRegistrataComeLeAltre) {
-    // Void in Coppe: Scelgo_una_minore picks the 5 of Denari, whose entry then gains 100.
+TEST(SceltaCarta, SenzaChiamateNelRegolamentoLaMossaNonNeHa) {
+    Posizione p;
+    p.mano(3, {den(4), cop(9), spa(5), bas(7), den(10)}).turno(3, 2, {0, bas(4), 0, 0});
+    p.s.Mano_Num = 1;
+    CasoContato cc;
+    Stato senza = p.s;
+    senza.Regole.chiamate = kChiamateDiNessuno;
+    EXPECT_EQ(scelgo_carta_da_giocare(p.s, cc.caso).chiamata, kVolo);
+    EXPECT_EQ(scelgo_carta_da_giocare(senza, cc.caso), (Mossa{3, bas(7), kNessuna}));
+}
+
+TEST(SceltaCarta, SceltaDiUnaMinoreComeLeAltre) {
+    // Void in Coppe: Scelgo_una_minore picks the 5 of Denari.
     Posizione p;
     p.mano(2, {spa(2), den(5), bas(1)}).turno(2, 1, {cop(6), 0, 0, 0});
+    const auto mani = p.s.Mani;
     CasoContato cc;
-    scelgo_carta_da_giocare(p.s, cc.caso);
-    EXPECT_EQ(p.s.Carta_Scelta, den(5));
-    EXPECT_EQ(p.s.Posto_Scelto, 2);
-    EXPECT_EQ(p.s.Mani[2][2], den(5) + kGiocata);
-    EXPECT_EQ(p.s.Memoria[2][1][5], ' ');
+    EXPECT_EQ(scelgo_carta_da_giocare(p.s, cc.caso), (Mossa{2, den(5), kNessuna}));
+    EXPECT_EQ(p.s.Mani, mani);
+}
+
+// A search level records its choice on the record as it searches; the move is taken from it and
+// the record put back, so that the Esperto's choice too leaves the hand to the rules.
+TEST(SceltaCarta, AncheLaRicercaLasciaLaManoAlleRegole) {
+    Casuale caso(semiInSequenza(5));
+    SmazzataSenzaFinestra d(caso);
+    d.mescolaEDistribuisci(1);
+    d.inizioTurno();
+    Livelli livelli;
+    livelli.perPosto[d.s.Turno] = kLivelloEsperto;
+    livelli.tempoMs = 1;
+    const Stato prima = d.s;
+    const Mossa m = scelgo_carta_da_giocare(d.s, caso, livelli);
+    EXPECT_EQ(m.posto, prima.Turno);
+    EXPECT_TRUE(carteGiocabili(prima, prima.Turno).contiene(m.carta));
+    EXPECT_EQ(d.s.Mani, prima.Mani);
+    EXPECT_EQ(d.s.Memoria, prima.Memoria);
+    EXPECT_EQ(d.s.Segnale, prima.Segnale);
+    EXPECT_EQ(d.s.Carta_Scelta, prima.Carta_Scelta);
+    EXPECT_EQ(d.registra(m), Rifiuto::Nessuno);
 }
 
 struct CasoUltimaCarta {
@@ -67,10 +101,7 @@ TEST_P(UltimaCarta, SiGiocaQuella) {
         .turno(4, c.primo, {c.tavolo[0], c.tavolo[1], c.tavolo[2], c.tavolo[3]});
     CasoContato cc;
     const uint64_t ripieghi = ripieghiUsati();
-    scelgo_carta_da_giocare(p.s, cc.caso);
-    EXPECT_EQ(p.s.Carta_Scelta, spa(3));
-    EXPECT_EQ(p.s.Posto_Scelto, 1);
-    EXPECT_EQ(p.s.Mani[4][1], spa(3) + kGiocata);
+    EXPECT_EQ(scelgo_carta_da_giocare(p.s, cc.caso).carta, spa(3));
     EXPECT_EQ(ripieghiUsati(), ripieghi);
 }
 
@@ -104,13 +135,12 @@ TEST_P(Ripiego, GiocaUnaCartaDellaMano) {
         Casuale caso(semiInSequenza(seme * 31));
         const uint64_t ripieghi = ripieghiUsati();
 
-        scelgo_carta_da_giocare(p.s, caso);
+        const Mossa m = scelgo_carta_da_giocare(p.s, caso);
 
         EXPECT_GT(ripieghiUsati(), ripieghi);
-        ASSERT_NE(p.s.Posto_Scelto, 0);
-        EXPECT_NE(std::find(c.ammesse.begin(), c.ammesse.end(), p.s.Carta_Scelta), c.ammesse.end())
-            << "card " << int(p.s.Carta_Scelta);
-        EXPECT_EQ(p.s.Mani[2][p.s.Posto_Scelto], p.s.Carta_Scelta + kGiocata);
+        EXPECT_NE(std::find(c.ammesse.begin(), c.ammesse.end(), m.carta), c.ammesse.end())
+            << "card " << int(m.carta);
+        EXPECT_TRUE(carteGiocabili(p.s, 2).contiene(m.carta));
     }
 }
 
@@ -154,7 +184,7 @@ TEST(Ripiego, RisemeUnaVoltaPerEstrazione) {
     p.s.Memoria[2][2][5] = kSegnoTenuta;
     CasoContato cc;
     const int prima = cc.semi;
-    scelgo_carta_da_giocare(p.s, cc.caso);
+    EXPECT_NE(scelgo_carta_da_giocare(p.s, cc.caso).carta, 0);
     EXPECT_EQ(cc.semi, prima + 1);
     EXPECT_EQ(p.s.Seme_Esame, 2);
 }
@@ -164,9 +194,7 @@ TEST(Ripiego, ManoVuotaNonGiocaNulla) {
     p.mano(2, {}).giocate(2, {den(4), cop(7)}).turno(2, 1, {cop(9), 0, 0, 0});
     const auto mani = p.s.Mani;
     CasoContato cc;
-    scelgo_carta_da_giocare(p.s, cc.caso);
-    EXPECT_EQ(p.s.Carta_Scelta, 0);
-    EXPECT_EQ(p.s.Posto_Scelto, 0);
+    EXPECT_EQ(scelgo_carta_da_giocare(p.s, cc.caso).carta, 0);
     EXPECT_EQ(p.s.Mani, mani);
 }
 

@@ -42,8 +42,7 @@ inline std::vector<Stato> posizioniDiSmazzate(int smazzate, uint32_t seme,
         while (!d.finita()) {
             d.inizioTurno();
             out.push_back(d.s);
-            scelgo_carta_da_giocare(d.s, caso, d.livelli);
-            d.registra();
+            d.registra(scelgo_carta_da_giocare(d.s, caso, d.livelli));
         }
     }
     return out;

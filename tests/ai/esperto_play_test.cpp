@@ -14,6 +14,7 @@
 #include "ai_fixture.h"
 #include "esperto_fixture.h"
 #include "hidden_hands.h"
+#include "rules/move.h"
 #include "support/case_names.h"
 
 namespace tressette {
@@ -47,7 +48,7 @@ Esito sceltaConSeme(Stato s, uint32_t seme) {
     livelli.tempoMs = prova::kTempoProva;
     livelli.perPosto[s.Turno] = kLivelloEsperto;
     const uint8_t delCompagno = s.Segnale[compagnoDi(s.Regole, s.Turno)];
-    scelgo_carta_da_giocare(s, caso, livelli);
+    EXPECT_EQ(applicoMossa(s, scelgo_carta_da_giocare(s, caso, livelli)), Rifiuto::Nessuno);
     Esito e = esito(s, s.Turno);
     if (e.segnaleDelCompagno == delCompagno) e.segnaleDelCompagno = kInvariata;
     return e;
@@ -85,8 +86,8 @@ TEST(Esperto, LaStessaSementeDaLaStessaScelta) {
         Livelli livelli;
         livelli.tempoMs = prova::kTempoProva;
         livelli.perPosto[a.Turno] = kLivelloEsperto;
-        scelgo_carta_da_giocare(a, ca, livelli);
-        scelgo_carta_da_giocare(b, cb, livelli);
+        EXPECT_EQ(applicoMossa(a, scelgo_carta_da_giocare(a, ca, livelli)), Rifiuto::Nessuno);
+        EXPECT_EQ(applicoMossa(b, scelgo_carta_da_giocare(b, cb, livelli)), Rifiuto::Nessuno);
         EXPECT_EQ(esito(a, a.Turno), esito(b, b.Turno));
         EXPECT_EQ(a.Mani, b.Mani);
         EXPECT_EQ(a.Memoria, b.Memoria);
@@ -116,7 +117,9 @@ TEST_P(SmazzateEsperte, CarteLeciteEChiamateOneste) {
         };
         const bool puoSeguire = !apre && quante(uscita) > 0;
         Casuale caso(semiInSequenza(static_cast<uint32_t>(i)));
-        scelgo_carta_da_giocare(s, caso, prova::livelliDeiPosti(kTuttiEsperti));
+        EXPECT_EQ(applicoMossa(
+                      s, scelgo_carta_da_giocare(s, caso, prova::livelliDeiPosti(kTuttiEsperti))),
+                  Rifiuto::Nessuno);
 
         const uint8_t c = s.Carta_Scelta;
         SCOPED_TRACE(::testing::Message()
@@ -281,8 +284,8 @@ TEST_P(LivelloDelPosto, SceglieIlGiocatore) {
         livelli.perPosto[s.Turno] = c.delPosto;
         normale.Livello = kLivelloNormale;
         Casuale a(semiInSequenza(3)), b(semiInSequenza(3)), e(semiInSequenza(3));
-        scelgo_carta_da_giocare(s, a, livelli);
-        scelgo_carta_da_giocare(normale, b);
+        EXPECT_EQ(applicoMossa(s, scelgo_carta_da_giocare(s, a, livelli)), Rifiuto::Nessuno);
+        EXPECT_EQ(applicoMossa(normale, scelgo_carta_da_giocare(normale, b)), Rifiuto::Nessuno);
         ASSERT_TRUE(sceltaEsperto(esperto, e, livelli));
         const Esito atteso = c.esperto ? esito(esperto, s.Turno) : esito(normale, s.Turno);
         EXPECT_EQ(esito(s, s.Turno), atteso) << "position " << i;

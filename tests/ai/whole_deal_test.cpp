@@ -12,6 +12,7 @@
 #include "ai/card_choice.h"
 #include "ai/fallback_pick.h"
 #include "rules/game_state.h"
+#include "rules/move.h"
 #include "rules/random.h"
 #include "rules/trick_winner.h"
 
@@ -41,6 +42,7 @@ void distribuisci(Stato& s, Casuale& caso) {
 
 // The trick winner as the trick loop finds it; Tavolo keeps the sorted trick for the next one.
 void chiudiPresa(Stato& s) {
+    s.Mano_Num += 1;
     DETERMINO_TURNO(s);
     s.Segnale = {};
 }
@@ -74,6 +76,8 @@ TEST(SmazzateIntere, OgniGiocataELecitaEOgniCartaEsceUnaVolta) {
         distribuisci(s, mescola);
         s.Tavolo = {};
         s.Segnale = {};
+        s.Storia.clear();
+        s.Mano_Num = 1;
         s.Turno = s.Primo_Di_Mano = static_cast<uint8_t>(smazzata % kPosti + 1);
         std::bitset<kCarte + 1> uscite;
 
@@ -87,7 +91,9 @@ TEST(SmazzateIntere, OgniGiocataELecitaEOgniCartaEsceUnaVolta) {
             const bool busso_del_compagno = s.Segnale[compagno] == kBusso;
             const uint8_t ritorno = s.Seme_Da_Ritornare[posto];
 
-            scelgo_carta_da_giocare(s, caso);
+            const Mossa m = scelgo_carta_da_giocare(s, caso);
+            ASSERT_EQ(m.posto, posto);
+            ASSERT_EQ(applicoMossa(s, m), Rifiuto::Nessuno);
 
             const uint8_t c = s.Carta_Scelta;
             SCOPED_TRACE(::testing::Message() << "deal " << smazzata << " card " << carta
@@ -116,11 +122,10 @@ TEST(SmazzateIntere, OgniGiocataELecitaEOgniCartaEsceUnaVolta) {
             visti.bussiRisposti += busso_del_compagno && !apre;
             visti.ritorni += apre && ritorno != 0 && s.Seme_Da_Ritornare[posto] == 0;
 
-            s.Tavolo[posto] = c;
             if (carta % kPosti == 0) {
                 chiudiPresa(s);
             } else {
-                s.Turno = prossimo(posto);
+                s.Turno = prossimo(s.Regole, posto);
             }
         }
         ASSERT_EQ(uscite.count(), static_cast<std::size_t>(kCarte));

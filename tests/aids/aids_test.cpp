@@ -222,7 +222,7 @@ TEST_F(Aiuti_, InvioAlFoglioDeiPuntiContinua) {
         if (PersonaAutomatica::fraLeSmazzate(st) && st.Continua_Richiesto == 0) {
             if (++fogli == 2) {
                 EXPECT_EQ(st.Smazzata, 2);
-                EXPECT_EQ(st.Cartaro, prossimo(cartaro));
+                EXPECT_EQ(st.Cartaro, prossimo(st.Regole, cartaro));
                 partita->p.chiudiFinestra();
                 return true;
             }
@@ -245,7 +245,7 @@ TEST_F(Aiuti_, IlSuggerimentoAlzaUnaCartaLegaleSenzaToccareLaPartita) {
             const std::string modelloPrima = testoModello(partita->f.finestra());
             partita->p.premiTasto('H');
             partita->g.eventi.runPendingEvents();
-            const Consiglio c = consiglioPerLaPersona(prima);
+            const Mossa c = consiglioPerLaPersona(prima);
             EXPECT_TRUE(legali(st).count(c.carta));
             EXPECT_LT(partita->f.c(carta(c.carta)).top, 478);  // lifted from the fan
             EXPECT_TRUE(partita->f.c(Ctl::Avviso).visibile);
@@ -296,7 +296,7 @@ TEST_F(Aiuti_, IlSuggerimentoNonGuardaLeManiNascoste) {
         ASSERT_EQ(a.Turno, 1);
         const Stato b = altreManiNascoste(a, altro);
         diverse += b.Mani != a.Mani && b.Mazzo != a.Mazzo;
-        const Consiglio c1 = consiglioPerLaPersona(a), c2 = consiglioPerLaPersona(b);
+        const Mossa c1 = consiglioPerLaPersona(a), c2 = consiglioPerLaPersona(b);
         EXPECT_NE(c1.carta, 0);
         EXPECT_EQ(c1.carta, c2.carta);
         EXPECT_EQ(c1.chiamata, c2.chiamata);

@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The trick loop as the person sees it: whoever is choosing a card has its name in white.
+// The trick loop as the person sees it (whoever is choosing a card has its name in white), and
+// its one path for every kind of seat.
 #include <gtest/gtest.h>
 
+#include "rules/move.h"
 #include "support/scenario.h"
 
 namespace tressette::prova {
@@ -68,6 +70,85 @@ INSTANTIATE_TEST_SUITE_P(Cartari, EtichetteDelTurno,
                          [](const auto& caso) {
                              return caso.index == 0 ? "CartaroPosto4" : "CartaroPosto1";
                          });
+
+// A seat of the test's own in place of seat 3: it hands its move at once, or later (from the
+// person's side of the headless platform, as a move arriving from elsewhere would), and first a
+// move the rules refuse.
+class PostoDiProva : public Posto {
+  public:
+    explicit PostoDiProva(bool piuTardi) : piuTardi_(piuTardi) {}
+
+    void tocca(const Stato& s, Consegna consegna) override {
+        ++chiesto;
+        EXPECT_EQ(s.Turno, 3);
+        // A card of seat 1's hand first, then the lowest legal card, with a striscio on a lead.
+        const bool rifiuta = chiesto % 2 == 1;
+        const uint8_t carta = rifiuta ? s.Mani[1][1] % kGiocata : carteGiocabili(s, 3).prima();
+        const Mossa m{3, carta, s.Primo_Di_Mano == 3 ? kStriscio : kNessuna};
+        if (!rifiuta) attese.push_back(m);
+        if (piuTardi_) {
+            inAttesa_ = [consegna, m] { consegna(m); };
+        } else {
+            consegna(m);
+        }
+    }
+
+    // The move held back, handed over now; false when none waits.
+    bool consegnaOra() {
+        if (!inAttesa_) return false;
+        auto c = std::move(inAttesa_);
+        inAttesa_ = nullptr;
+        c();
+        return true;
+    }
+
+    int chiesto = 0;
+    std::vector<Mossa> attese;  // the legal moves handed, in order
+
+  private:
+    bool piuTardi_;
+    std::function<void()> inAttesa_;
+};
+
+class PostoQualsiasi : public ::testing::TestWithParam<bool> {};
+
+TEST_P(PostoQualsiasi, LaSuaMossaControllataEGiocataComeLeAltre) {
+    PartitaHeadless partita;
+    PersonaAutomatica persona(partita.g, partita.p);
+    PostoDiProva posto(GetParam());
+    partita.g.posti[3] = &posto;
+    const Stato& s = partita.g.s;
+    std::vector<Mossa> giocate;
+    Spia spia;
+    spia.giocata = [&](const Stato& st) {
+        if (st.Turno != 3) return;
+        const Giocata& g = st.Storia.back();
+        EXPECT_EQ(g.carta, st.Carta_Scelta);
+        EXPECT_EQ(st.Tavolo[3], g.carta);
+        giocate.push_back({g.posto, g.carta, g.segnale});
+    };
+    partita.g.osservatore = &spia;
+    partita.p.persona([&] {
+        if (PersonaAutomatica::fraLeSmazzate(s)) {
+            partita.p.chiudiFinestra();
+            return true;
+        }
+        if (posto.consegnaOra()) {
+            partita.p.avanza(1);
+            return true;
+        }
+        return persona();
+    });
+    EXPECT_EQ(partita.esegui(), 0);
+    // Asked twice a card, the refused move changing nothing: its ten legal moves were played,
+    // with their calls, and the deal went on to its score sheet.
+    EXPECT_EQ(posto.chiesto, 2 * kCartePerMano);
+    EXPECT_EQ(giocate, posto.attese);
+    EXPECT_EQ(s.Carte_Giocate, kCarte);
+}
+
+INSTANTIATE_TEST_SUITE_P(Consegna, PostoQualsiasi, ::testing::Bool(),
+                         [](const auto& caso) { return caso.param ? "PiuTardi" : "Subito"; });
 
 }  // namespace
 }  // namespace tressette::prova

@@ -41,7 +41,7 @@ std::string partita(int n) {
     for (int posto = 1; posto <= kPosti; ++posto)
         for (int k = 1; k <= kCartePerMano; ++k)
             s.Mani[posto][k] = static_cast<uint8_t>((posto - 1) * kCartePerMano + k);
-    s.Turno = s.Primo_Di_Mano = prossimo(s.Cartaro);  // the seat after the dealer leads
+    s.Turno = s.Primo_Di_Mano = prossimo(s.Regole, s.Cartaro);  // the seat after the dealer leads
     s.Mano_Num = s.Smazzata = 1;
     DatiPartita d;
     d.casuale.semiUsati = 1;

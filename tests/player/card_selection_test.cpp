@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <gtest/gtest.h>
 
+#include "form/seat_geometry.h"
 #include "support/scenario.h"
 
 namespace tressette::prova {
@@ -130,9 +131,14 @@ TEST(ListaChiamate, BussoDallaLista) {
         o);
     m = &mano;
     Spia spia;
-    int segnale = -1;
-    // Seen when seat 2 plays: seat 3, the partner, clears the busso once it has answered it.
+    int segnale = -1, segnaleDellaMossa = -1, storia = -1;
+    // The card is played with its call, as one move; seen when seat 2 plays: seat 3, the
+    // partner, clears the busso only once it has answered it.
     spia.giocata = [&](const Stato& s) {
+        if (s.Turno == 1) {
+            segnaleDellaMossa = s.Segnale[1];
+            storia = s.Storia.back().segnale;
+        }
         if (s.Turno == 2) segnale = s.Segnale[1];
     };
     spia.presa = [&](const Stato&) { throw FineProgramma{99}; };
@@ -143,7 +149,9 @@ TEST(ListaChiamate, BussoDallaLista) {
     EXPECT_NEAR(listaX, cartaX + 64, 1e-3);
     EXPECT_NEAR(listaY, cartaY, 1e-3);
     EXPECT_EQ(mano.partita.f.c(Ctl::List1).left, 2500);
-    EXPECT_EQ(segnale, 2);
+    EXPECT_EQ(segnaleDellaMossa, kBusso);
+    EXPECT_EQ(storia, kBusso);
+    EXPECT_EQ(segnale, kBusso);
     // A busso with a 3 is not animated; with any other card it knocks twice.
     EXPECT_EQ(effetti(mano.partita, 2), ValCarta(giocata) == 3 ? 0 : 2);
 }
@@ -215,6 +223,81 @@ TEST(ListaChiamate, NessunaChiamataDopoCheLaCartaEPartita) {
     ASSERT_FALSE(mano.partita.g.s.Storia.empty());
     EXPECT_EQ(mano.partita.g.s.Storia[0].segnale, kNessuna);
     EXPECT_EQ(effetti(mano.partita, 2), 0);  // no knock was heard
+}
+
+// While the led card waits at its lift point for its call, the hand laid out again after a right
+// press leaves it there: it has left the hand, and it goes on to the table from there.
+TEST(ListaChiamate, LaCartaSollevataResta) {
+    Opzioni o;
+    o.mazzo = mazzoCheIniziaCon({4, 5, 10, 6});
+    Mano* m = nullptr;
+    int passo = 0;
+    uint8_t giocata = 0, mostrata = 0;
+    double x = 0, y = 0;
+    Mano mano(
+        [&](const Stato& s) {
+            PartitaHeadless& p = m->partita;
+            if (m->fatto || s.Pos_Lista != kListaInAttesa || s.Carta_Scelta == 0) return false;
+            switch (passo++) {
+                case 0:
+                    giocata = s.Carta_Scelta;
+                    x = p.f.c(carta(giocata)).left;
+                    y = p.f.c(carta(giocata)).top;
+                    for (int c = 1; c <= kCarte && mostrata == 0; ++c)
+                        if (p.f.c(carta(c)).tag == kInMano) mostrata = static_cast<uint8_t>(c);
+                    p.p.premiCarta(mostrata, 2);
+                    return true;
+                case 1:
+                    p.p.rilasciaCarta(mostrata, 2);
+                    return true;
+                case 2:
+                    EXPECT_EQ(p.f.c(carta(giocata)).left, x);
+                    EXPECT_EQ(p.f.c(carta(giocata)).top, y);
+                    EXPECT_EQ(p.f.c(carta(mostrata)).top, 478);  // back in the fan
+                    EXPECT_EQ(s.Stato_Click, kClickBloccati);
+                    p.p.clickCarta(giocata, 1);
+                    return true;
+            }
+            return false;
+        },
+        o);
+    m = &mano;
+    Spia spia;
+    spia.presa = [&](const Stato&) { throw FineProgramma{99}; };
+    mano.partita.g.osservatore = &spia;
+    EXPECT_EQ(mano.partita.esegui(), 99);
+    ASSERT_EQ(passo, 3);
+    const Posizione q = postoSulTavolo(mano.partita.g.v, 1);
+    EXPECT_EQ(mano.partita.f.c(carta(giocata)).left, q.x);
+    EXPECT_EQ(mano.partita.f.c(carta(giocata)).top, q.y);
+    EXPECT_EQ(mano.partita.g.s.Ultima_Presa[1], giocata);
+}
+
+// Where the rules take no call, the person's lead goes on from its lift point at once, with no
+// call list to wait for.
+TEST(ListaChiamate, NessunaListaSeLeRegoleNonPrendonoChiamate) {
+    Opzioni o;
+    o.mazzo = mazzoCheIniziaCon({4, 5, 10, 6});
+    bool inAttesa = false;
+    Mano* m = nullptr;
+    Mano mano(
+        [&](const Stato& s) {
+            if (PersonaAutomatica::tocca(s)) m->partita.g.s.Regole.chiamate = kChiamateDiNessuno;
+            inAttesa |= s.Pos_Lista == kListaInAttesa;
+            return false;
+        },
+        o);
+    m = &mano;
+    Spia spia;
+    int segnale = -1;
+    spia.giocata = [&](const Stato& s) {
+        if (s.Turno == 1) segnale = s.Segnale[1];
+    };
+    spia.presa = [&](const Stato&) { throw FineProgramma{99}; };
+    mano.partita.g.osservatore = &spia;
+    EXPECT_EQ(mano.partita.esegui(), 99);
+    EXPECT_FALSE(inAttesa);
+    EXPECT_EQ(segnale, kNessuna);
 }
 
 TEST(CartaMouseUp, LaPressioneDestraMostraLaCartaELaRimette) {

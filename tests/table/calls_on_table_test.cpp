@@ -106,11 +106,12 @@ Smazzata unaSmazzata(bool aiuto) {
     const Stato& s = partita.g.s;
     Smazzata esito;
     Spia spia;
-    // A card about to go to the table: the calls of the cards before it in the trick stand.
+    // A card played, about to go to the table (the last of the public record): the calls of the
+    // cards before it in the trick stand.
     spia.giocata = [&](const Stato& st) {
         const size_t inizio = (st.Carte_Giocate - 1u) / kPosti * kPosti;
         if (aiuto)
-            controllaChiamate(partita.g, inizio, st.Storia.size());
+            controllaChiamate(partita.g, inizio, st.Storia.size() - 1);
         else
             EXPECT_TRUE(chiamateScritte(partita.f).empty());
     };

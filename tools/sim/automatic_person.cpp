@@ -2,6 +2,7 @@
 #include "automatic_person.h"
 
 #include "ai/card_choice.h"
+#include "rules/move.h"
 
 namespace tressette {
 
@@ -15,29 +16,20 @@ bool PersonaAutomatica::fraLeSmazzate(const Stato& s) {
 }
 
 uint8_t PersonaAutomatica::cartaDaGiocare(const Stato& s) {
-    const uint8_t semeGiocato = s.Primo_Di_Mano == 1 ? 0 : Seme(s.Tavolo[s.Primo_Di_Mano]);
-    uint8_t prima = 0, primaDelSeme = 0;
+    const InsiemeCarte ammesse = carteGiocabili(s, 1);
     for (int i = 1; i <= kCartePerMano; ++i) {
-        const uint8_t c = s.Mani[1][i];
-        if (c == 0 || c > kGiocata) continue;
-        if (prima == 0) prima = c;
-        if (primaDelSeme == 0 && semeGiocato != 0 && Seme(c) == semeGiocato) primaDelSeme = c;
+        if (ammesse.contiene(s.Mani[1][i])) return s.Mani[1][i];
     }
-    return primaDelSeme != 0 ? primaDelSeme : prima;
+    return 0;
 }
 
 uint8_t PersonaAutomatica::sceltaDelComputer() {
-    Stato& s = g_.s;
-    Stato copia = s;
-    scelgo_carta_da_giocare(copia, g_.casuale, g_.livelli);
-    // The card itself is played by the click, and the call given through the list.
-    s.Memoria[1] = copia.Memoria[1];
-    s.Seme_Esame = copia.Seme_Esame;
-    s.Seme_Da_Ritornare = copia.Seme_Da_Ritornare;
-    for (int posto = 2; posto <= kPosti; ++posto) s.Segnale[posto] = copia.Segnale[posto];
-    chiamata_ = s.Primo_Di_Mano == 1 ? copia.Segnale[1] : uint8_t{kNessuna};
+    // The choice changes only what the computer player remembers; the card is played by the
+    // click, and its call given through the list when seat 1 leads.
+    const Mossa m = scelgo_carta_da_giocare(g_.s, g_.casuale, g_.livelli);
+    chiamata_ = g_.s.Primo_Di_Mano == 1 ? m.chiamata : uint8_t{kNessuna};
     listaAperta_ = false;
-    return copia.Carta_Scelta;
+    return m.carta;
 }
 
 bool PersonaAutomatica::operator()() {
@@ -52,7 +44,8 @@ bool PersonaAutomatica::operator()() {
         p_.clickMazzo();
         return true;
     }
-    if (s.Pos_Lista == kListaInAttesa && s.Carta_Scelta != 0) {
+    // Asked at every wait of the game, it tests the cheap fields first.
+    if (s.Turno == 1 && s.Carta_Scelta != 0 && s.Pos_Lista == kListaInAttesa) {
         if (chiamata_ != kNessuna && !listaAperta_) {
             p_.clickCarta(s.Carta_Scelta, 2);  // the call list opens beside the card
             listaAperta_ = true;

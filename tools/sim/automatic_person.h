@@ -8,8 +8,8 @@
 // Asked to play like the computer, it instead asks the computer player (at seat 1's level,
 // livelloDelPosto) for its card and clicks that card; when it leads, it gives the computer's call
 // through the call list (a right click on the card, then the list's item). What the computer
-// player remembers of its choice (the held-card marks, the suit it examined, a suit owed back,
-// the partner's busso answered) is kept in the game's record as for the other computer seats.
+// player remembers of its choice (the suit it examined, a suit owed back, the partner's busso
+// answered) is kept in the game's record as for the other computer seats.
 
 #include "game/gioco.h"
 #include "test_platform.h"

@@ -4,11 +4,8 @@
 #include "ai/card_choice.h"
 #include "rules/deal_start.h"
 #include "rules/dealing.h"
-#include "rules/declarations.h"
 #include "rules/playing.h"
 #include "rules/shuffle.h"
-#include "rules/trick_points.h"
-#include "rules/trick_winner.h"
 
 namespace tressette {
 
@@ -32,34 +29,29 @@ void SmazzataSenzaFinestra::mescolaEDistribuisci(int cartaro) {
 }
 
 void SmazzataSenzaFinestra::inizioTurno() {
-    s.Carte_Giocate += 1;
-    if (annunciaAccusi(s.Carte_Giocate)) s.Accuso_Annunciato[s.Turno] = true;
+    inizioDelTurno(s);
 }
 
 void SmazzataSenzaFinestra::gioca() {
     inizioTurno();
-    scelgo_carta_da_giocare(s, caso_, livelli);
-    registra();
+    registra(scelgo_carta_da_giocare(s, caso_, livelli));
 }
 
-void SmazzataSenzaFinestra::gioca(uint8_t carta, uint8_t segnale) {
+Rifiuto SmazzataSenzaFinestra::gioca(uint8_t carta, uint8_t segnale) {
+    const Mossa m{s.Turno, carta, segnale};
+    if (const Rifiuto rifiuto = controllo(s, m); rifiuto != Rifiuto::Nessuno) return rifiuto;
     inizioTurno();
-    if (const int posto = postoDellaCarta(s, s.Turno, carta); posto != 0)
-        giocoLaCarta(s, s.Turno, posto);
-    s.Carta_Scelta = carta;
-    s.Segnale[s.Turno] = segnale;
-    registra();
+    return registra(m);
 }
 
-void SmazzataSenzaFinestra::registra() {
-    sulTavolo(s);
-    registroLaGiocata(s);
-    if (s.Carte_Giocate % kPosti != 0) {
-        s.Turno = prossimo(s.Turno);
-        return;
+Rifiuto SmazzataSenzaFinestra::registra(const Mossa& m) {
+    const Rifiuto rifiuto = applicoMossa(s, m);
+    if (rifiuto != Rifiuto::Nessuno) return rifiuto;
+    if (dopoLaMossa(s)) {
+        chiudoLaPresa(s);
+        s.Segnale = {};
     }
-    chiudoLaPresa(s);
-    s.Segnale = {};
+    return Rifiuto::Nessuno;
 }
 
 }  // namespace tressette

@@ -1,15 +1,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// One deal played card by card by the computer player at every seat, without the window: the
-// deal, the declarations and their announcement in the second trick, the public record of the
-// cards played (Storia), the trick winner and the trick points, as the trick loop keeps them.
-// For tests and benchmarks of the computer player over whole deals.
+// One deal played card by card by the computer player at every seat, without the window, through
+// the same steps as the trick loop (rules/playing.h): the turn starts (the card counted, the
+// declarations announced in the second trick), the seat's move is applied by the rules
+// (applicoMossa: the hand, the table, the public record of the cards played), the trick closed
+// after its last card (winner and points) and its calls cleared. For tests and benchmarks of the
+// computer player over whole deals.
 
 #include <array>
 #include <cstdint>
 
 #include "ai/levels.h"
 #include "rules/game_state.h"
+#include "rules/move.h"
 #include "rules/random.h"
 
 namespace tressette {
@@ -24,18 +27,19 @@ class SmazzataSenzaFinestra {
     // Shuffles with the generator, then deals.
     void mescolaEDistribuisci(int cartaro);
 
-    // The seat in Turno plays its card (chosen by scelgo_carta_da_giocare, or the given one);
-    // after the fourth card of a trick the trick is closed and its winner is in Turno.
+    // A whole turn of the seat in Turno: its move chosen by the computer player
+    // (scelgo_carta_da_giocare), or the given card and call; a move the rules refuse changes
+    // nothing and says why.
     void gioca();
-    void gioca(uint8_t carta, uint8_t segnale);
+    Rifiuto gioca(uint8_t carta, uint8_t segnale);
 
-    // The steps of a play. The turn starts: the card counts in Carte_Giocate and, in the second
-    // trick, the seat announces its declarations; the record is then as the computer player
-    // sees it when asked for its card.
+    // The two halves of a turn, for a caller that looks at the record in between. The turn
+    // starts: the card counts in Carte_Giocate and, in the second trick, the seat announces its
+    // declarations; the record is then as the computer player sees it when asked for its card.
     void inizioTurno();
-    // Everything the trick loop does with a chosen card: on the table, in the record, the trick
-    // closed after its fourth card.
-    void registra();
+    // The move of the seat in Turno applied, the turn passed on or the trick closed after its
+    // last card. A move the rules refuse changes nothing and says why.
+    Rifiuto registra(const Mossa& m);
 
     bool finita() const { return s.Carte_Giocate == kCarte; }
 

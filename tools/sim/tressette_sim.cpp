@@ -237,7 +237,7 @@ int main(int argc, char** argv) {
             // The second deal of a pair that starts a new match: the draw gives the next dealer.
             if (duplicato && watch.smazzate % 2 == 1 && s.Messaggio == kMessaggioSorteggio &&
                 s.Pescate == 1 && s.Carta_Scelta == 0 && watch.ultimoCartaro != 0) {
-                preparoSorteggio(s, prossimo(watch.ultimoCartaro));
+                preparoSorteggio(s, prossimo(s.Regole, watch.ultimoCartaro));
             }
             return persona();
         });

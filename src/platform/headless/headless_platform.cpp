@@ -145,7 +145,7 @@ void PiattaformaHeadless::scatta(int id) {
     }
     Evento e = evento(Evento::Tipo::Timer);
     e.timer = idTimer;
-    coda_.push_back(e);
+    coda_.push_back(std::move(e));
 }
 
 void PiattaformaHeadless::attendi(std::optional<double> finoAMs) {

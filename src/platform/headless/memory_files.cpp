@@ -60,6 +60,7 @@ std::vector<std::filesystem::path> ArchivioInMemoria::elenco(
 }
 
 Causa ArchivioInMemoria::guastoDi(const std::filesystem::path& file) const {
+    if (guasti_.empty()) return Causa::Nessuna;
     for (const std::filesystem::path& p : {file.lexically_normal(), std::filesystem::path{}}) {
         const auto it = guasti_.find(p);
         if (it != guasti_.end() && it->second != Causa::Nessuna) return it->second;
@@ -76,7 +77,11 @@ void ArchivioInMemoria::creaCartella(const std::filesystem::path& cartella) {
 
 void ArchivioInMemoria::metti(const std::filesystem::path& file, std::string testo) {
     const std::filesystem::path p = file.lexically_normal();
-    if (p.has_parent_path()) creaCartella(p.parent_path());
+    // A folder is always kept with every folder above it.
+    if (p.has_parent_path()) {
+        std::filesystem::path cartella = p.parent_path();
+        if (cartelle_.count(cartella) == 0) creaCartella(cartella);
+    }
     file_[p] = std::move(testo);
 }
 
