@@ -14,6 +14,16 @@ namespace {
 constexpr std::string_view kFineRiga = "\r\n";
 constexpr std::string_view kSpazi = " \t";
 
+// The lines are written and read one after the other, in the order of their numbers.
+static_assert(kRigaVelocita == 1 && kPrimaRigaNomi == kRigaVelocita + 1 &&
+              kUltimaRigaNomi == kPrimaRigaNomi + 3 && kRigaFruscio == kUltimaRigaNomi + 1 &&
+              kRigaMusica == kRigaFruscio + 1 && kRigaChiamate == kRigaMusica + 1 &&
+              kRigaPunteggio == kRigaChiamate + 1 && kRigaMazzo == kRigaPunteggio + 1 &&
+              kRigaCartaro == kRigaMazzo + kCarte && kRigaLivello == kRigaCartaro + 1 &&
+              kRigaLingua == kRigaLivello + 1 && kRigaGuida == kRigaLingua + 1 &&
+              kRigaChiamateSulTavolo == kRigaGuida + 1 &&
+              kRigheConfigurazione == kRigaChiamateSulTavolo);
+
 std::string numero(long v) {
     return " " + std::to_string(v) + " ";
 }
