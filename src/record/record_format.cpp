@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "rules/file_signature.h"
+#include "rules/line_reader.h"
 
 namespace tressette {
 
@@ -22,74 +23,15 @@ const char* nomeEsito(Esito e) {
     return e == Esito::Vinta ? "vinta" : e == Esito::Persa ? "persa" : "abbandonata";
 }
 
-class Lettore {
-  public:
-    explicit Lettore(std::string_view corpo) : resto_(corpo) {}
-
-    [[noreturn]] void errore(const std::string& cosa) const {
-        throw ErroreRegistro("file delle statistiche non valido alla riga " +
-                             std::to_string(riga_) + ": " + cosa);
-    }
-
-    // The next line, split at its spaces; its first word must be `chiave`.
-    void riga(std::string_view chiave) {
-        if (resto_.empty()) errore("manca la riga " + std::string(chiave));
-        const size_t fine = resto_.find('\n');
-        std::string_view r = resto_.substr(0, fine);
-        resto_.remove_prefix(fine == std::string_view::npos ? resto_.size() : fine + 1);
-        ++riga_;
-        parole_.clear();
-        for (;;) {
-            const size_t spazio = r.find(' ');
-            parole_.push_back(r.substr(0, spazio));
-            if (spazio == std::string_view::npos) break;
-            r.remove_prefix(spazio + 1);
-        }
-        if (parole_[0] != chiave) errore("attesa la riga " + std::string(chiave));
-        prossima_ = 1;
-    }
-
-    std::string_view parola() {
-        if (prossima_ >= parole_.size()) errore("valore mancante");
-        return parole_[prossima_++];
-    }
-
-    uint64_t numero(uint64_t minimo, uint64_t massimo) {
-        const std::string_view v = parola();
-        uint64_t n = 0;
-        const auto [fine, err] = std::from_chars(v.data(), v.data() + v.size(), n);
-        if (v.empty() || err != std::errc() || fine != v.data() + v.size() ||
-            (v.size() > 1 && v[0] == '0'))
-            errore("numero non valido");
-        if (n < minimo || n > massimo) errore("numero fuori intervallo");
-        return n;
-    }
-
-    // A number of exactly `cifre` digits, within [minimo, massimo].
-    int cifre(std::string_view v, size_t cifre, int minimo, int massimo) {
-        int n = 0;
-        const auto [fine, err] = std::from_chars(v.data(), v.data() + v.size(), n);
-        if (v.size() != cifre || err != std::errc() || fine != v.data() + v.size() || n < minimo ||
-            n > massimo)
-            errore("data non valida");
-        return n;
-    }
-
-    void fineRiga() {
-        if (prossima_ != parole_.size()) errore("valori in più");
-    }
-    bool finito() const { return resto_.empty(); }
-
-  private:
-    std::string_view resto_;
-    std::vector<std::string_view> parole_;
-    size_t prossima_ = 0;
-    int riga_ = 0;
-};
-
-}  // namespace
-
-namespace {
+// A number of exactly `cifre` digits, within [minimo, massimo]: a part of a date.
+int cifre(const LettoreRighe& l, std::string_view v, size_t cifre, int minimo, int massimo) {
+    int n = 0;
+    const auto [fine, err] = std::from_chars(v.data(), v.data() + v.size(), n);
+    if (v.size() != cifre || err != std::errc() || fine != v.data() + v.size() || n < minimo ||
+        n > massimo)
+        l.errore("data non valida");
+    return n;
+}
 
 // A count that stops at the reader's largest value instead of wrapping round to 0.
 template <typename T>
@@ -173,10 +115,10 @@ std::string testoRegistro(const Registro& r) {
     return conRigaFinale(std::move(t));
 }
 
-Registro leggiTestoRegistro(std::string_view testo) {
-    const std::optional<std::string_view> corpo = corpoFirmato(testo);
-    if (!corpo) throw ErroreRegistro("file delle statistiche incompleto o alterato");
-    Lettore l(*corpo);
+namespace {
+
+// The record's lines in their order; a fault throws ErroreDiRiga.
+Registro registroLetto(LettoreRighe& l) {
     Registro r;
     l.riga(kIntestazione.substr(0, kIntestazione.find(' ')));
     if (l.parola() != kIntestazione.substr(kIntestazione.find(' ') + 1)) l.errore("versione");
@@ -219,11 +161,11 @@ Registro leggiTestoRegistro(std::string_view testo) {
         if (data.size() != 10 || data[4] != '-' || data[7] != '-' || ora.size() != 5 ||
             ora[2] != ':')
             l.errore("data non valida");
-        p.quando.anno = l.cifre(data.substr(0, 4), 4, kAnnoMinimo, kAnnoMassimo);
-        p.quando.mese = l.cifre(data.substr(5, 2), 2, 1, 12);
-        p.quando.giorno = l.cifre(data.substr(8, 2), 2, 1, 31);
-        p.quando.ora = l.cifre(ora.substr(0, 2), 2, 0, 23);
-        p.quando.minuto = l.cifre(ora.substr(3, 2), 2, 0, 59);
+        p.quando.anno = cifre(l, data.substr(0, 4), 4, kAnnoMinimo, kAnnoMassimo);
+        p.quando.mese = cifre(l, data.substr(5, 2), 2, 1, 12);
+        p.quando.giorno = cifre(l, data.substr(8, 2), 2, 1, 31);
+        p.quando.ora = cifre(l, ora.substr(0, 2), 2, 0, 23);
+        p.quando.minuto = cifre(l, ora.substr(3, 2), 2, 0, 59);
         p.puntiA = static_cast<int>(l.numero(0, kPuntiPartitaMassimi));
         p.puntiB = static_cast<int>(l.numero(0, kPuntiPartitaMassimi));
         p.livello = static_cast<uint8_t>(l.numero(0, kLivelliRegistrati - 1));
@@ -242,6 +184,20 @@ Registro leggiTestoRegistro(std::string_view testo) {
     }
     if (!l.finito()) l.errore("righe in più");
     return r;
+}
+
+}  // namespace
+
+Registro leggiTestoRegistro(std::string_view testo) {
+    const std::optional<std::string_view> corpo = corpoFirmato(testo);
+    if (!corpo) throw ErroreRegistro("file delle statistiche incompleto o alterato");
+    LettoreRighe l(*corpo);
+    try {
+        return registroLetto(l);
+    } catch (const ErroreDiRiga& e) {
+        throw ErroreRegistro("file delle statistiche non valido alla riga " +
+                             std::to_string(e.riga()) + ": " + e.cosa());
+    }
 }
 
 }  // namespace tressette

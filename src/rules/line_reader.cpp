@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "rules/line_reader.h"
 
+#include <algorithm>
 #include <charconv>
 
 namespace tressette {
@@ -12,27 +13,35 @@ void LettoreRighe::errore(const std::string& cosa) const {
     throw ErroreDiRiga(riga_, cosa);
 }
 
-std::string_view LettoreRighe::riga() {
+std::optional<std::string_view> LettoreRighe::rigaSeCe() {
     ++riga_;
     corrente_ = {};
-    if (resto_.empty()) errore("manca una riga");
-    const size_t fine = resto_.find('\n');
-    if (fine == std::string_view::npos) errore("riga senza fine");
-    const std::string_view r = resto_.substr(0, fine);
-    resto_.remove_prefix(fine + 1);
+    if (resto_.empty()) return std::nullopt;
+    size_t fine = resto_.find('\n');
+    if (fine == std::string_view::npos) {
+        if (fine_ == FineDelleRighe::aCapo) errore("riga senza fine");
+        fine = resto_.size();  // the last line ends with the file
+    }
+    std::string_view r = resto_.substr(0, fine);
+    resto_.remove_prefix(std::min(fine + 1, resto_.size()));
+    // A CR at the end of a line written by hand belongs to the line's end.
+    if (fine_ == FineDelleRighe::libera && !r.empty() && r.back() == '\r') r.remove_suffix(1);
     return r;
 }
 
+std::string_view LettoreRighe::riga() {
+    const std::optional<std::string_view> r = rigaSeCe();
+    if (!r) errore("manca una riga");
+    return *r;
+}
+
 void LettoreRighe::riga(std::string_view chiave) {
-    if (resto_.empty()) {
-        ++riga_;
-        errore("manca la riga " + std::string(chiave));
-    }
-    const std::string_view r = riga();
-    if (r.substr(0, chiave.size()) != chiave ||
-        (r.size() > chiave.size() && r[chiave.size()] != ' '))
+    const std::optional<std::string_view> r = rigaSeCe();
+    if (!r) errore("manca la riga " + std::string(chiave));
+    if (r->substr(0, chiave.size()) != chiave ||
+        (r->size() > chiave.size() && (*r)[chiave.size()] != ' '))
         errore("attesa la riga " + std::string(chiave));
-    corrente_ = r.substr(chiave.size());
+    corrente_ = r->substr(chiave.size());
 }
 
 std::string_view LettoreRighe::parola() {

@@ -1,12 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// A reader of the program's own text files, made of lines "key value value ...": a key, then
-// values each after one space, every line ended by a newline. Lines are taken one at a time and
-// each value is checked as it is read (a number against its range), so that a file is read
-// whole or refused at its first fault, never half read. A fault throws ErroreDiRiga, naming the
-// line; each file's reader turns it into its own error.
+// The reader of the program's text files (the match file, the record, the settings file), taken
+// one line at a time. The program's own files are made of lines "key value value ...": a key,
+// then values each after one space, every line ended by a newline; each value is checked as it
+// is read (a number against its range), so that a file is read whole or refused at its first
+// fault, never half read. A fault throws ErroreDiRiga, naming the line; each file's reader turns
+// it into its own error.
 
 #include <cstdint>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -24,15 +26,24 @@ class ErroreDiRiga : public std::runtime_error {
     std::string cosa_;
 };
 
+// How the lines of a file end: each with a newline, as the program writes its own files; or, in
+// a file a person may also write (the settings file), with CR LF or a newline alone, and the last
+// one perhaps with the end of the file.
+enum class FineDelleRighe : uint8_t { aCapo, libera };
+
 class LettoreRighe {
   public:
-    explicit LettoreRighe(std::string_view testo) : resto_(testo) {}
+    explicit LettoreRighe(std::string_view testo, FineDelleRighe fine = FineDelleRighe::aCapo)
+        : resto_(testo), fine_(fine) {}
 
     // The next line, which must start with `chiave`, followed by a space or by its end; its
     // values follow.
     void riga(std::string_view chiave);
-    // The next line as it stands, without its newline; nothing of it is left to read.
+    // The next line as it stands, without its line end; nothing of it is left to read.
     std::string_view riga();
+    // The same, or nothing when the file has no line left. The count goes on either way, so that
+    // a file read by the place of its lines names the line it lacks.
+    std::optional<std::string_view> rigaSeCe();
 
     // The next value of the line: the characters up to the next space or the line's end.
     std::string_view parola();
@@ -53,7 +64,7 @@ class LettoreRighe {
     size_t letti(std::string_view tutto) const {    // the bytes of `tutto` read so far
         return tutto.size() - resto_.size();
     }
-    int numeroRiga() const { return riga_; }
+    int numeroRiga() const { return riga_; }  // the line taken last, or found missing
 
     // Refuses the file at the line being read.
     [[noreturn]] void errore(const std::string& cosa) const;
@@ -61,6 +72,7 @@ class LettoreRighe {
   private:
     std::string_view resto_;     // the lines not yet taken
     std::string_view corrente_;  // what is left of the line being read
+    FineDelleRighe fine_;
     int riga_ = 0;
 };
 

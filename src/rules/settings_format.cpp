@@ -3,8 +3,8 @@
 
 #include <charconv>
 #include <optional>
-#include <vector>
 
+#include "rules/line_reader.h"
 #include "rules/player_names.h"
 
 namespace tressette {
@@ -14,21 +14,18 @@ namespace {
 constexpr std::string_view kFineRiga = "\r\n";
 constexpr std::string_view kSpazi = " \t";
 
+// The lines are written and read one after the other, in the order of their numbers.
+static_assert(kRigaVelocita == 1 && kPrimaRigaNomi == kRigaVelocita + 1 &&
+              kUltimaRigaNomi == kPrimaRigaNomi + 3 && kRigaFruscio == kUltimaRigaNomi + 1 &&
+              kRigaMusica == kRigaFruscio + 1 && kRigaChiamate == kRigaMusica + 1 &&
+              kRigaPunteggio == kRigaChiamate + 1 && kRigaMazzo == kRigaPunteggio + 1 &&
+              kRigaCartaro == kRigaMazzo + kCarte && kRigaLivello == kRigaCartaro + 1 &&
+              kRigaLingua == kRigaLivello + 1 && kRigaGuida == kRigaLingua + 1 &&
+              kRigaChiamateSulTavolo == kRigaGuida + 1 &&
+              kRigheConfigurazione == kRigaChiamateSulTavolo);
+
 std::string numero(long v) {
     return " " + std::to_string(v) + " ";
-}
-
-std::vector<std::string_view> righe(std::string_view testo) {
-    std::vector<std::string_view> out;
-    while (!testo.empty()) {
-        const size_t fine = testo.find('\n');
-        std::string_view riga = testo.substr(0, fine);
-        if (!riga.empty() && riga.back() == '\r') riga.remove_suffix(1);
-        out.push_back(riga);
-        if (fine == std::string_view::npos) break;
-        testo.remove_prefix(fine + 1);
-    }
-    return out;
 }
 
 // A whole number with spaces around it, or nothing when the line holds anything else.
@@ -54,46 +51,37 @@ std::string leggiNome(std::string_view riga) {
     return nomeAmmesso(riga.substr(0, riga.find(',')));
 }
 
-class Lettore {
-  public:
-    Lettore(std::string_view testo, const std::string& nomeFile)
-        : righe_(righe(testo)), nomeFile_(nomeFile) {}
+// One of the first nine lines that cannot be read, named with what it holds.
+[[noreturn]] void illeggibile(const std::string& nomeFile, int riga, std::string_view cosa,
+                              std::string_view difetto) {
+    throw ErroreConfigurazione("Il file di configurazione " + nomeFile + " non è leggibile: riga " +
+                                   std::to_string(riga) + " (" + std::string(cosa) + ") " +
+                                   std::string(difetto),
+                               riga);
+}
 
-    // One of the first nine lines: it must hold a number within a byte.
-    uint8_t byteObbligatorio(int riga, const char* cosa) {
-        const std::optional<long> v =
-            riga <= static_cast<int>(righe_.size()) ? leggiNumero(righe_[riga - 1]) : std::nullopt;
-        if (!v || *v < 0 || *v > 255) {
-            throw ErroreConfigurazione("Il file di configurazione " + nomeFile_ +
-                                           " non è leggibile: riga " + std::to_string(riga) + " (" +
-                                           cosa + ") mancante o non valida",
-                                       riga);
-        }
-        return static_cast<uint8_t>(*v);
-    }
+// One of the first nine lines: it must hold a number within a byte.
+uint8_t byteObbligatorio(LettoreRighe& l, const std::string& nomeFile, const char* cosa) {
+    const std::optional<std::string_view> riga = l.rigaSeCe();
+    const std::optional<long> v = riga ? leggiNumero(*riga) : std::nullopt;
+    if (!v || *v < 0 || *v > 255)
+        illeggibile(nomeFile, l.numeroRiga(), cosa, "mancante o non valida");
+    return static_cast<uint8_t>(*v);
+}
 
-    std::string nomeObbligatorio(int riga) {
-        if (riga > static_cast<int>(righe_.size())) {
-            throw ErroreConfigurazione("Il file di configurazione " + nomeFile_ +
-                                           " non è leggibile: riga " + std::to_string(riga) +
-                                           " (nome del giocatore) mancante",
-                                       riga);
-        }
-        return leggiNome(righe_[riga - 1]);
-    }
+std::string nomeObbligatorio(LettoreRighe& l, const std::string& nomeFile) {
+    const std::optional<std::string_view> riga = l.rigaSeCe();
+    if (!riga) illeggibile(nomeFile, l.numeroRiga(), "nome del giocatore", "mancante");
+    return leggiNome(*riga);
+}
 
-    // A later line: nothing when missing or unreadable within [lo, hi].
-    std::optional<long> facoltativo(int riga, long lo, long hi) const {
-        if (riga > static_cast<int>(righe_.size())) return std::nullopt;
-        const std::optional<long> v = leggiNumero(righe_[riga - 1]);
-        if (!v || *v < lo || *v > hi) return std::nullopt;
-        return v;
-    }
-
-  private:
-    std::vector<std::string_view> righe_;
-    std::string nomeFile_;
-};
+// A later line: nothing when missing or unreadable within [lo, hi].
+std::optional<long> facoltativo(LettoreRighe& l, long lo, long hi) {
+    const std::optional<std::string_view> riga = l.rigaSeCe();
+    const std::optional<long> v = riga ? leggiNumero(*riga) : std::nullopt;
+    if (!v || *v < lo || *v > hi) return std::nullopt;
+    return v;
+}
 
 uint8_t scelta(uint8_t v, uint8_t lo, uint8_t hi, uint8_t predefinito) {
     return v >= lo && v <= hi ? v : predefinito;
@@ -137,15 +125,16 @@ std::string testoConfigurazione(const Stato& s) {
 }
 
 void leggiTestoConfigurazione(std::string_view testo, Stato& s, const std::string& nomeFile) {
-    Lettore l(testo, nomeFile);
+    // The lines are read in their order, each by its place in the file.
+    LettoreRighe l(testo, FineDelleRighe::libera);
     s.Ripeti_Attivo = kFalso;
-    const uint8_t velocita = l.byteObbligatorio(1, "velocità");
+    const uint8_t velocita = byteObbligatorio(l, nomeFile, "velocità");
     std::array<std::string, 5> nomi;
-    for (int i = 1; i <= 4; ++i) nomi[i] = l.nomeObbligatorio(1 + i);
-    const uint8_t fruscio = l.byteObbligatorio(6, "fruscio delle carte");
-    const uint8_t musica = l.byteObbligatorio(7, "musica");
-    const uint8_t chiamate = l.byteObbligatorio(8, "chiamate");
-    const uint8_t punteggio = l.byteObbligatorio(9, "punteggio");
+    for (int i = 1; i <= 4; ++i) nomi[i] = nomeObbligatorio(l, nomeFile);
+    const uint8_t fruscio = byteObbligatorio(l, nomeFile, "fruscio delle carte");
+    const uint8_t musica = byteObbligatorio(l, nomeFile, "musica");
+    const uint8_t chiamate = byteObbligatorio(l, nomeFile, "chiamate");
+    const uint8_t punteggio = byteObbligatorio(l, nomeFile, "punteggio");
 
     s.Velocita = scelta(velocita, 1, 3, kVelocitaPredefinita);
     for (int i = 1; i <= 4; ++i) s.Nomi_Giocatori[i] = nomi[i];
@@ -155,19 +144,17 @@ void leggiTestoConfigurazione(std::string_view testo, Stato& s, const std::strin
     s.Punteggio_Scelto = scelta(punteggio, 0, 1, kPunteggioPredefinito);
 
     for (int i = 1; i <= kCarte; ++i) {
-        if (auto v = l.facoltativo(kRigaMazzo + i - 1, INT16_MIN, INT16_MAX))
-            s.Mazzo[i] = static_cast<int16_t>(*v);
+        if (auto v = facoltativo(l, INT16_MIN, INT16_MAX)) s.Mazzo[i] = static_cast<int16_t>(*v);
     }
     if (s.Mazzo[1] != 0) s.Ripeti_Attivo = kVero;
-    if (auto v = l.facoltativo(kRigaCartaro, 0, 4)) s.Cartaro = static_cast<uint8_t>(*v);
-    if (auto v = l.facoltativo(kRigaLivello, kLivelloNormale, kLivelloCampione))
+    if (auto v = facoltativo(l, 0, 4)) s.Cartaro = static_cast<uint8_t>(*v);
+    if (auto v = facoltativo(l, kLivelloNormale, kLivelloCampione))
         s.Livello = static_cast<uint8_t>(*v);
-    if (auto v = l.facoltativo(kRigaLingua, kLinguaItaliana, kLinguaInglese))
+    if (auto v = facoltativo(l, kLinguaItaliana, kLinguaInglese))
         s.Lingua = static_cast<uint8_t>(*v);
     // A file written before the guide existed belongs to someone who has played already.
-    s.Guida = static_cast<uint8_t>(l.facoltativo(kRigaGuida, 0, 1).value_or(0));
-    s.Chiamate_Sul_Tavolo =
-        static_cast<uint8_t>(l.facoltativo(kRigaChiamateSulTavolo, 0, 1).value_or(0));
+    s.Guida = static_cast<uint8_t>(facoltativo(l, 0, 1).value_or(0));
+    s.Chiamate_Sul_Tavolo = static_cast<uint8_t>(facoltativo(l, 0, 1).value_or(0));
 }
 
 }  // namespace tressette

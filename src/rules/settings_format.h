@@ -66,7 +66,8 @@ std::string testoConfigurazione(const Stato& s);
 // Reads the file's text into the state. The first nine values must be there and readable
 // (numbers within a byte), else ErroreConfigurazione names the line; options outside their
 // choices take their defaults. A deck, dealer or level line that is missing or unreadable
-// is skipped and its field keeps what it held. Ripeti_Attivo follows the first stored card.
+// is skipped and its field keeps what it held. Ripeti_Attivo follows the first stored card. A
+// line may end with CR LF or a newline alone, the last one also with the end of the text.
 void leggiTestoConfigurazione(std::string_view testo, Stato& s,
                               const std::string& nomeFile = "config.qdt");
 

@@ -51,11 +51,13 @@ TEST(Registro, ContaPartiteSerieEUltime) {
 struct CasoGuasto {
     const char* nome;
     std::string da, a;
+    int riga;  // the line the refusal names
 };
 
 class RegistriGuasti : public testing::TestWithParam<CasoGuasto> {};
 
-// A body changed within a correct end line is refused by the field checks.
+// A body changed within a correct end line is refused by the field checks, at the line of the
+// fault.
 TEST_P(RegistriGuasti, Rifiutati) {
     Registro r;
     registro(r, partita(Esito::Vinta));
@@ -64,18 +66,28 @@ TEST_P(RegistriGuasti, Rifiutati) {
     const size_t i = corpo.find(GetParam().da);
     ASSERT_NE(i, std::string::npos);
     corpo.replace(i, GetParam().da.size(), GetParam().a);
-    EXPECT_THROW(leggiTestoRegistro(conRigaFinale(corpo)), ErroreRegistro);
+    try {
+        leggiTestoRegistro(conRigaFinale(corpo));
+        ADD_FAILURE() << "read";
+    } catch (const ErroreRegistro& e) {
+        const std::string atteso = "alla riga " + std::to_string(GetParam().riga) + ":";
+        EXPECT_NE(std::string(e.what()).find(atteso), std::string::npos) << e.what();
+    }
     EXPECT_THROW(leggiTestoRegistro(testo.substr(0, testo.size() - 3)), ErroreRegistro);
 }
 
+// Line 1 the header, 2..7 the counts, 8 deals, 9 points, 10 declarations, 11 runs, 12 the
+// number of last matches, 13 the one match.
 INSTANTIATE_TEST_SUITE_P(
     Registro, RegistriGuasti,
-    testing::Values(CasoGuasto{"VinteOltreLeGiocate", "partite 0 0 1 1 0", "partite 0 0 1 2 0"},
-                    CasoGuasto{"LivelloFuoriOrdine", "partite 1 0", "partite 2 0"},
-                    CasoGuasto{"SerieOltreLaMassima", "serie 1 1", "serie 2 1"},
-                    CasoGuasto{"MeseTredici", "2026-03-04", "2026-13-04"},
-                    CasoGuasto{"EsitoIgnoto", "vinta", "pari"},
-                    CasoGuasto{"UltimeInPiu", "ultime 1", "ultime 2"}),
+    testing::Values(CasoGuasto{"VinteOltreLeGiocate", "partite 0 0 1 1 0", "partite 0 0 1 2 0", 2},
+                    CasoGuasto{"LivelloFuoriOrdine", "partite 1 0", "partite 2 0", 4},
+                    CasoGuasto{"SerieOltreLaMassima", "serie 1 1", "serie 2 1", 11},
+                    CasoGuasto{"MeseTredici", "2026-03-04", "2026-13-04", 13},
+                    CasoGuasto{"EsitoIgnoto", "vinta", "pari", 13},
+                    CasoGuasto{"UltimeInPiu", "ultime 1", "ultime 2", 14},  // the line missing
+                    CasoGuasto{"ValoreInPiu", "smazzate 3", "smazzate 3 0", 8},
+                    CasoGuasto{"RigaVuota", "punti", "\npunti", 9}),
     [](const auto& info) { return std::string(info.param.nome); });
 
 // A record at the edge of what its file holds: one more match keeps every value within the

@@ -31,6 +31,29 @@ TEST(LettoreRighe, LeggeRigheValoriERestoInOrdine) {
     EXPECT_EQ(l.letti(testo), testo.size());
 }
 
+// A file a person may also write: CR LF or a newline alone, the last line perhaps without its
+// end; a CR inside a line stays. Past the end nothing is read, and the count goes on.
+TEST(LettoreRighe, RigheLibere) {
+    LettoreRighe l(" 3 \r\nTu\n\r\na\rb\r\nn 7", FineDelleRighe::libera);
+    EXPECT_EQ(l.riga(), " 3 ");
+    EXPECT_EQ(l.rigaSeCe(), "Tu");
+    EXPECT_EQ(l.riga(), "");
+    EXPECT_EQ(l.riga(), "a\rb");
+    l.riga("n");
+    EXPECT_EQ(l.numero(7, 7), 7u);
+    l.fineRiga();
+    EXPECT_TRUE(l.finito());
+    EXPECT_EQ(l.rigaSeCe(), std::nullopt);
+    EXPECT_EQ(l.rigaSeCe(), std::nullopt);
+    EXPECT_EQ(l.numeroRiga(), 7);
+    try {
+        l.riga();
+        FAIL() << "read";
+    } catch (const ErroreDiRiga& e) {
+        EXPECT_EQ(e.riga(), 8);
+    }
+}
+
 // Each fault stops the reading with the line it lies on.
 struct CasoGuasto {
     const char* nome;
@@ -90,6 +113,13 @@ INSTANTIATE_TEST_SUITE_P(Righe, RigheGuaste,
                                                         l.riga("b");
                                                         l.errore("incoerente");
                                                     }}),
+                         [](const auto& info) { return std::string(info.param.nome); });
+
+// The program's own files: a CR is part of its line, and a line must end.
+INSTANTIATE_TEST_SUITE_P(ACapo, RigheGuaste,
+                         testing::Values(CasoGuasto{"ConRitorno", "a\nn 7\r\n", 2, unNumero},
+                                         CasoGuasto{"SeCeSenzaFine", "a", 1,
+                                                    [](LettoreRighe& l) { l.rigaSeCe(); }}),
                          [](const auto& info) { return std::string(info.param.nome); });
 
 TEST(LettoreRighe, NumeroInteroComeLoLeggeIlLettore) {

@@ -242,5 +242,39 @@ TEST(Configurazione, AccettaRigheConSoloLineFeed) {
     EXPECT_EQ(s.Cartaro, 3);
 }
 
+// A file whose last line has no end (or a CR alone), cut anywhere, reads as the same file with
+// it: the same values, or the same line named.
+TEST(Configurazione, UltimaRigaSenzaFine) {
+    Stato scritto = esempio();
+    scritto.Chiamate_Sul_Tavolo = 1;
+    const std::vector<std::string> r = righe(testoConfigurazione(scritto));
+    for (const int tenute : {1, 4, 5, 9, 10, 49, 50, 51, kRigheConfigurazione}) {
+        const std::string intero = unisci({r.begin(), r.begin() + tenute});
+        Stato atteso;
+        int rigaAttesa = 0;
+        try {
+            leggiTestoConfigurazione(intero, atteso);
+        } catch (const ErroreConfigurazione& e) {
+            rigaAttesa = e.riga();
+        }
+        for (const size_t tolti : {1, 2}) {
+            Stato letto;
+            int rigaLetta = 0;
+            try {
+                leggiTestoConfigurazione(intero.substr(0, intero.size() - tolti), letto);
+            } catch (const ErroreConfigurazione& e) {
+                rigaLetta = e.riga();
+            }
+            EXPECT_EQ(rigaLetta, rigaAttesa) << tenute;
+            EXPECT_EQ(letto.Nomi_Giocatori, atteso.Nomi_Giocatori) << tenute;
+            EXPECT_EQ(letto.Mazzo, atteso.Mazzo) << tenute;
+            EXPECT_EQ(letto.Ripeti_Attivo, atteso.Ripeti_Attivo) << tenute;
+            EXPECT_EQ(letto.Cartaro, atteso.Cartaro) << tenute;
+            EXPECT_EQ(letto.Livello, atteso.Livello) << tenute;
+            EXPECT_EQ(letto.Chiamate_Sul_Tavolo, atteso.Chiamate_Sul_Tavolo) << tenute;
+        }
+    }
+}
+
 }  // namespace
 }  // namespace tressette
