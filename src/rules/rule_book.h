@@ -34,14 +34,27 @@ constexpr std::array<uint8_t, 2> kMeteClassiche = {21, 31};
 // that leads the trick, or nobody.
 enum : uint8_t { kChiamateDiNessuno = 0, kChiamateDiTutti = 1, kChiamateDiChiApre = 2 };
 
+// The ways of playing the options offer. Which one a rule book is matters to the menus, the
+// panels and the record; no rule reads it: every rule reads the fields below.
+enum : uint8_t { kVarianteClassica = 0, kVariantePerdere = 1, kVarianteDue = 2 };
+constexpr int kVarianti = 3;
+
+// What each side plays for: to take points (the most points win) or to avoid them (the fewest
+// win, "a perdere").
+enum class Scopo : uint8_t { Prendere = 0, Evitare = 1 };
+
 struct Regolamento {
     // The side each seat plays for, by seat 1..4; 0: the seat is not at the table.
     std::array<uint8_t, kPosti + 1> lato{0, 1, 2, 1, 2};
     uint8_t carteDate = kCartePerMano;  // cards dealt to each seat
+    uint8_t mazzetto = kCartePerMano;   // cards a seat receives at a time when dealing
     uint8_t monte = 0;                  // cards left face down as a stock
     uint8_t meta = 21;                  // the points that end the match
     bool accusi = true;                 // declarations are found and scored
+    uint8_t presaDegliAccusi = 2;       // the trick in which each seat announces its own
     uint8_t chiamate = kChiamateDiTutti;
+    Scopo scopo = Scopo::Prendere;
+    uint8_t variante = kVarianteClassica;
 
     friend bool operator==(const Regolamento&, const Regolamento&) = default;
 };
@@ -52,6 +65,35 @@ constexpr Regolamento regoleClassiche(uint8_t meta = kMeteClassiche[0],
     Regolamento r;
     r.meta = meta;
     r.chiamate = chiamate;
+    return r;
+}
+
+// "A perdere": four players each for himself, no calls, no declarations; each is charged the
+// points he takes, and the fewest win.
+constexpr Regolamento regoleAPerdere(uint8_t meta = kMeteClassiche[0]) {
+    Regolamento r;
+    r.lato = {0, 1, 2, 3, 4};
+    r.meta = meta;
+    r.accusi = false;
+    r.chiamate = kChiamateDiNessuno;
+    r.scopo = Scopo::Evitare;
+    r.variante = kVariantePerdere;
+    return r;
+}
+
+// The game for two: the person (seat 1) against the seat at the top (seat 3); ten cards each,
+// five at a time, the other twenty as a stock drawn from after every trick; declarations
+// announced with each player's first card, when the rules have them; no calls.
+constexpr Regolamento regoleInDue(uint8_t meta = kMeteClassiche[0], bool accusi = true) {
+    Regolamento r;
+    r.lato = {0, 1, 0, 2, 0};
+    r.mazzetto = kCartePerMano / 2;
+    r.monte = kCarte - 2 * kCartePerMano;
+    r.meta = meta;
+    r.accusi = accusi;
+    r.presaDegliAccusi = 1;
+    r.chiamate = kChiamateDiNessuno;
+    r.variante = kVarianteDue;
     return r;
 }
 
@@ -138,10 +180,11 @@ constexpr bool nellUltimaPresa(const Regolamento& r, int numeroCarta) {
 
 // --- Declarations ---
 
-// Declarations are announced in the second trick: each seat announces its own before it plays
-// its card. True when the deal's `numeroCarta`-th card is one of those.
+// Declarations are announced in the rule book's trick (the second in the classic game): each
+// seat announces its own before it plays its card. True when the deal's `numeroCarta`-th card is
+// one of those.
 constexpr bool annunciaAccusi(const Regolamento& r, int numeroCarta) {
-    return r.accusi && presaDellaCarta(r, numeroCarta) == 2;
+    return r.accusi && presaDellaCarta(r, numeroCarta) == r.presaDegliAccusi;
 }
 
 // --- The end of a deal ---

@@ -139,5 +139,23 @@ INSTANTIATE_TEST_SUITE_P(
                       CasoFine{30, 25, 31, false, 0}, CasoFine{32, 31, 31, true, 1},
                       CasoFine{0, 0, 21, false, 0}));
 
+TEST(Regolamento, LeVariantiDelleOpzioni) {
+    const Regolamento perdere = regoleAPerdere(31);
+    EXPECT_EQ(postiInGioco(perdere), 4);
+    EXPECT_EQ(lati(perdere), 4);
+    for (int posto = 1; posto <= kPosti; ++posto) EXPECT_EQ(compagnoDi(perdere, posto), 0);
+    EXPECT_EQ(perdere.scopo, Scopo::Evitare);
+    for (int carta = 1; carta <= kCarte; ++carta) EXPECT_FALSE(annunciaAccusi(perdere, carta));
+
+    const Regolamento due = regoleInDue(21, true);
+    EXPECT_EQ(postiInGioco(due), 2);
+    EXPECT_EQ(presePerSmazzata(due), 20);
+    EXPECT_EQ(due.carteDate * postiInGioco(due) + due.monte, kCarte);
+    // Each player announces with its first card.
+    for (int carta = 1; carta <= kCarte; ++carta)
+        EXPECT_EQ(annunciaAccusi(due, carta), carta <= 2) << carta;
+    EXPECT_FALSE(annunciaAccusi(regoleInDue(21, false), 1));
+}
+
 }  // namespace
 }  // namespace tressette
