@@ -5,41 +5,36 @@
 // thread asks for the end of each by its id.
 
 #include <condition_variable>
-#include <deque>
 #include <exception>
 #include <functional>
 #include <map>
 #include <mutex>
-#include <thread>
-#include <utility>
+
+#include "platform/work_queue.h"
 
 namespace tressette {
 
 class LavoratoreHeadless {
   public:
     LavoratoreHeadless();
-    // Waits for the work in hand to end; the work not yet started is dropped.
-    ~LavoratoreHeadless();
     LavoratoreHeadless(const LavoratoreHeadless&) = delete;
     LavoratoreHeadless& operator=(const LavoratoreHeadless&) = delete;
 
-    void accoda(int id, std::function<void()> lavoro);
+    void accoda(int id, std::function<void()> lavoro) { fila_.accoda(id, std::move(lavoro)); }
     // Blocks until the work with this id has run, then throws again what it threw, if anything.
     void aspetta(int id);
     // The pieces of work that ran on this thread so far.
     int fatti() const;
 
   private:
-    void ciclo();
+    void finito(int id, std::exception_ptr errore);
 
     mutable std::mutex mutex_;
-    std::condition_variable sveglia_;  // work given, or the end
-    std::condition_variable finito_;   // a piece of work has run
-    std::deque<std::pair<int, std::function<void()>>> lavori_;
+    std::condition_variable finito_;            // a piece of work has run
     std::map<int, std::exception_ptr> finiti_;  // ids that ran, with what they threw
     int fatti_ = 0;
-    bool fine_ = false;
-    std::thread thread_;  // last: it starts once everything above is ready
+    // Last: destroyed first, so that the work in hand ends while the above still stands.
+    FilaDiLavoro fila_;
 };
 
 }  // namespace tressette

@@ -5,34 +5,26 @@
 // window's thread, where its end is queued for the program's pump.
 
 #include <QObject>
-#include <condition_variable>
-#include <deque>
 #include <functional>
-#include <mutex>
-#include <thread>
-#include <utility>
 
 #include "platform/qt/event_queue.h"
+#include "platform/work_queue.h"
 
 namespace tressette {
 
 class Lavoratore : public QObject {
   public:
     explicit Lavoratore(EventQueue& coda);
-    // Waits for the work in hand to end (the rest is dropped): the program is ending.
-    ~Lavoratore() override;
 
-    void accoda(int id, std::function<void()> lavoro);
+    void accoda(int id, std::function<void()> lavoro) { fila_.accoda(id, std::move(lavoro)); }
 
   private:
-    void ciclo();
+    void finito(int id, std::exception_ptr errore);
 
     EventQueue& coda_;
-    std::mutex mutex_;
-    std::condition_variable sveglia_;
-    std::deque<std::pair<int, std::function<void()>>> lavori_;
-    bool fine_ = false;
-    std::thread thread_;
+    // Last: destroyed first, waiting for the work in hand to end (the rest is dropped) while
+    // the window still stands: the program is ending.
+    FilaDiLavoro fila_;
 };
 
 }  // namespace tressette
